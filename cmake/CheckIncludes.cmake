@@ -1,0 +1,11 @@
+# Fails when one of FILES includes a project header outside ALLOWED or a library header in BANNED.
+foreach(file IN LISTS FILES)
+  file(STRINGS ${file} includes REGEX "^#include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "^#include \"" AND NOT line MATCHES "^#include \"(${ALLOWED})/")
+      message(SEND_ERROR "${file}: ${line} reaches outside ${ALLOWED}")
+    elseif(BANNED AND line MATCHES "^#include <(${BANNED})")
+      message(SEND_ERROR "${file}: ${line} belongs in the engine")
+    endif()
+  endforeach()
+endforeach()
