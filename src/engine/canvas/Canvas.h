@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// The root of an interface. It sizes the Rect of its object (adding one if need be) to the screen
+/// and keeps the object over the main camera's view, in world space, whatever its parent is.
+class Canvas final : public Component {
+ public:
+  int sortingOrder = 100;
+  Vec2 referenceSize{540, 960};
+  /// 0 keeps the reference width, 1 the reference height.
+  float matchWidthOrHeight = 0;
+
+  /// The object whose graphic takes a press at this screen position, on any canvas, or none.
+  static ObjectRef hitTest(Vec2 screenPosition);
+};
+
+/// Fades everything under it, and can let the pointer through it.
+class CanvasGroup final : public Component {
+ public:
+  float alpha = 1;
+  bool blocksPointer = true;
+};
+
+/// Nothing under it is drawn or pressed outside its Rect.
+class Clip final : public Component {};
+
+}  // namespace engine
