@@ -26,6 +26,21 @@ class Button final : public Component {
   };
   /// The interactable buttons that a tap would reach now, in hierarchy order.
   static std::vector<Reachable> reachable();
+
+  /// 0 at rest and 1 when fully pressed; it springs a little below 0 on the way back.
+  float sinking() const;
+
+ private:
+  friend class PointerRouter;
+
+  void whenEnabled() override;
+  void describe(Appearance& appearance) const override;
+
+  void setHeld(bool held);
+
+  bool held_ = false;
+  float sinkingAtChange_ = 0;
+  double changedAt_ = 0;  // real time
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Rect;
+
 /// The root of an interface. It sizes the Rect of its object (adding one if need be) to the screen
 /// and keeps the object over the main camera's view, in world space, whatever its parent is.
 class Canvas final : public Component {
@@ -15,6 +17,21 @@ class Canvas final : public Component {
 
   /// The object whose graphic takes a press at this screen position, on any canvas, or none.
   static ObjectRef hitTest(Vec2 screenPosition);
+
+  /// Catches every live canvas up with the screen and the main camera. The engine does so in each
+  /// frame, and again before it draws or tests the pointer.
+  static void fitAll();
+
+ private:
+  void whenAttached() override;
+  void whenEnabled() override;
+  void whenDisabled() override;
+  void lateUpdate() override { fit(); }
+  void describe(Appearance& appearance) const override;
+
+  void fit();
+
+  Ref<Rect> rect_;
 };
 
 /// Fades everything under it, and can let the pointer through it.
@@ -22,9 +39,15 @@ class CanvasGroup final : public Component {
  public:
   float alpha = 1;
   bool blocksPointer = true;
+
+ private:
+  void describe(Appearance& appearance) const override;
 };
 
 /// Nothing under it is drawn or pressed outside its Rect.
-class Clip final : public Component {};
+class Clip final : public Component {
+ private:
+  void describe(Appearance& appearance) const override;
+};
 
 }  // namespace engine

@@ -16,6 +16,10 @@ class EventTrigger final : public Component {
   Event<const PointerEvent&> onPress;
   Event<const PointerEvent&> onDrag;
   Event<const PointerEvent&> onRelease;
+
+ private:
+  void whenEnabled() override;
+  void describe(Appearance& appearance) const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Box.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -47,6 +48,19 @@ class Rect final : public Component {
   Vec2 min() const;
   Vec2 max() const;
   bool contains(Vec3 worldPoint) const;
+
+  Box box() const;
+  /// As box(), for a caller that already knows the size of the parent's rectangle.
+  Box boxWithin(Vec2 parentSize) const;
+
+ private:
+  void whenAttached() override;
+  void describe(Appearance& appearance) const override;
+
+  Box parentBox() const;
+  void moveChildren(const Box& before, const Box& after);
+
+  RectDef def_;
 };
 
 }  // namespace engine

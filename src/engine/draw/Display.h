@@ -14,6 +14,8 @@ struct SDL_Window;
 
 namespace engine {
 
+struct RenderTexture;
+
 struct DisplayDef {
   std::string title;
   int width = 540;
@@ -44,8 +46,10 @@ class Display final {
   void draw();
   /// Shows what was drawn; off screen, waits until it is finished.
   void present();
-  /// What was last drawn.
+  /// What was last drawn. In a window, ask before present().
   Screenshot capture() const;
+  /// Throws std::logic_error if no camera has drawn into it.
+  Screenshot capture(const RenderTexture& texture) const;
 
   int drawCalls() const;  // in the last draw
   std::size_t textureBytes() const;

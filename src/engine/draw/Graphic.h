@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/draw/Box.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
+
+class Painter;
 
 /// Picture pixels to a world unit. A graphic without a Rect is sized in world units, so a figure
 /// shown on a canvas is scaled up by this much to keep its size.
@@ -29,6 +33,18 @@ class Graphic : public Component {
   /// On a canvas: its Rect takes the pointer and keeps it from what lies below, however transparent
   /// it is. The press goes to the nearest handler on or above its object.
   bool blocksPointer = false;
+
+  /// Whether it takes its shape from a texture, and not just from its rectangle.
+  virtual bool isTextured() const { return true; }
+
+  // For the renderer. `area` is its object's Rect, if there is one, and all is in local units.
+
+  virtual void paint(Painter& painter, const std::optional<Box>& area) const = 0;
+  /// Where nothing shows through it at full alpha; empty if there is no such place.
+  virtual Box solidPart(const std::optional<Box>& /*area*/) const { return {}; }
+
+ private:
+  Graphic* asGraphic() final { return this; }
 };
 
 /// Its graphics are sorted among themselves as in the world, and then drawn together as one: at
@@ -36,6 +52,9 @@ class Graphic : public Component {
 class SortingGroup final : public Component {
  public:
   int order = 0;
+
+ private:
+  void describe(Appearance& appearance) const override;
 };
 
 }  // namespace engine

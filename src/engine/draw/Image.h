@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct Picture;
+
 /// The pictures that the build made from assets/art. Asking needs no GL.
 struct Pictures {
   static bool exists(std::string_view name);
@@ -40,6 +42,17 @@ class Image final : public Graphic {
   bool additive = false;
   Fill fill = Fill::Horizontal;
   float fillAmount = 1;
+
+  bool isTextured() const override { return shown() != nullptr; }
+  void paint(Painter& painter, const std::optional<Box>& area) const override;
+  Box solidPart(const std::optional<Box>& area) const override;
+
+ private:
+  const Picture* shown() const { return override_ ? override_ : picture_; }
+  Box frame(const std::optional<Box>& area) const;
+
+  const Picture* picture_ = nullptr;
+  const Picture* override_ = nullptr;
 };
 
 }  // namespace engine

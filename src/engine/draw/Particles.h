@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct Picture;
+
 /// Each Vec2 marked as a range is (lowest, highest). Lengths are in the object's local units.
 struct ParticleDef {
   std::vector<std::string> pictures;  // one is picked for each particle
@@ -39,6 +41,22 @@ class Particles final : public Graphic {
   void play();
   /// Where the living particles are now, in local space.
   std::vector<Vec3> positions() const;
+
+  void paint(Painter& painter, const std::optional<Box>& area) const override;
+
+ private:
+  struct Particle;
+
+  void whenEnabled() override { play(); }
+  void update() override;
+
+  /// Worked out from the seed and the time alone, so particles cost nothing until they are drawn.
+  std::optional<Particle> particle(int index) const;
+
+  ParticleDef def_;
+  std::vector<const Picture*> pictures_;
+  std::uint64_t seed_ = 0;
+  std::optional<double> startedAt_;
 };
 
 }  // namespace engine

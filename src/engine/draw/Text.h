@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class TextBlock;
+
 /// UTF-8 text in the game's one font, its capitals centred vertically. It is laid out in its
 /// object's Rect if there is one, and otherwise about the object's position. It never overflows the
 /// Rect or `maxWidth`: it shrinks instead.
@@ -17,7 +19,7 @@ class Text final : public Graphic {
   Text() = default;
   Text(std::string text, float fontSize);
 
-  const std::string& text() const;
+  const std::string& text() const { return text_; }
   void setText(std::string text);
 
   float size = 24;  // the font's em, in local units
@@ -33,6 +35,15 @@ class Text final : public Graphic {
 
   /// Every text, on a canvas or in the world, that a player could see now, in drawing order.
   static std::vector<Ref<Text>> visible();
+
+  void paint(Painter& painter, const std::optional<Box>& area) const override;
+
+ private:
+  TextBlock layOut(const std::optional<Box>& area) const;
+  Box bounds(const TextBlock& block, const std::optional<Box>& area) const;
+
+  std::string text_;
+  std::u32string characters_;
 };
 
 }  // namespace engine

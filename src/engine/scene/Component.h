@@ -9,6 +9,9 @@
 
 namespace engine {
 
+class Graphic;
+struct Appearance;
+
 /// The other side of a collision or of a trigger entry.
 struct Contact {
   ObjectRef other;  // the object that carries the other collider
@@ -38,6 +41,8 @@ class Component : public Tracked {
   void cancelDelayedCalls() { ++delayedCallEpoch_; }
 
  protected:
+  /// As it is added to its object, active or not: the rest of that may not be built yet.
+  virtual void whenAttached() {}
   /// Once, when the object is first active in the hierarchy, even if this component is disabled.
   /// Everything that appears together is created before any of it is enabled.
   virtual void whenCreated() {}
@@ -63,6 +68,7 @@ class Component : public Tracked {
   friend class Object;
   friend class World;
   friend class PhysicsWorld;
+  friend class DrawList;
   friend struct Task;
 
   enum class Phase : std::uint8_t { FixedUpdate, Update, LateUpdate };
@@ -71,6 +77,10 @@ class Component : public Tracked {
   virtual void fixedUpdate() { skip(Phase::FixedUpdate); }
   virtual void update() { skip(Phase::Update); }
   virtual void lateUpdate() { skip(Phase::LateUpdate); }
+
+  // Asked of every live component each time the scene is drawn, where casts would be too slow.
+  virtual void describe(Appearance& /*appearance*/) const {}
+  virtual Graphic* asGraphic() { return nullptr; }
 
   static constexpr std::uint8_t bit(Phase phase) { return 1 << static_cast<int>(phase); }
   void skip(Phase phase) { skippedPhases_ |= bit(phase); }
