@@ -16,7 +16,7 @@ struct Assets {
   /// False too for a name that would be refused.
   static bool exists(std::string_view name);
   static std::string read(std::string_view name);
-  /// The names of the files directly inside a folder, sorted; none if it does not exist.
+  /// The asset names ("folder/file") directly inside a folder, sorted; none if it does not exist.
   static std::vector<std::string> list(std::string_view folder);
 };
 

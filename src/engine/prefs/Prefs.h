@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Services.h"
+
 #include <map>
 #include <memory>
 #include <set>
@@ -57,5 +59,8 @@ class Prefs final {
   std::set<std::string> unsavedKeys_;
   bool isFailing_ = false;
 };
+
+/// The running engine's preferences.
+inline Prefs& prefs() { return service<Prefs>(); }
 
 }  // namespace engine
