@@ -23,6 +23,15 @@ class Canvas final : public Component {
   static void fitAll();
 
  private:
+  /// In world space, but for the size.
+  struct Fit {
+    Vec2 size;
+    Vec3 position;
+    Quat rotation;
+    float scale = 0;
+    bool operator==(const Fit&) const = default;
+  };
+
   void whenAttached() override;
   void whenEnabled() override;
   void whenDisabled() override;
@@ -32,6 +41,8 @@ class Canvas final : public Component {
   void fit();
 
   Ref<Rect> rect_;
+  Fit fit_;
+  Mat4 fittedMatrix_{1};
 };
 
 /// Fades everything under it, and can let the pointer through it.

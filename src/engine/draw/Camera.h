@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/draw/View.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -44,8 +45,9 @@ class Camera final : public Component {
 
   /// Of its target texture, or else of the screen.
   glm::ivec2 pixelSize() const;
-  /// From the world to pixels; z is the distance in front of the camera.
-  Mat4 worldToPixels() const;
+  View view() const;
+  /// The main camera's view; without one, that of a camera at the origin.
+  static View screenView();
 
   /// The z of the result is the camera's own.
   Vec3 screenToWorld(Vec2 screenPosition) const;

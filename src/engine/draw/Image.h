@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,7 @@ struct Pictures {
   static bool exists(std::string_view name);
   /// In SVG units. Throws AssetError for an unknown name.
   static Vec2 size(std::string_view name);
+  static std::vector<std::string> names();
 };
 
 /// A picture, or a plain colour without one. It fills its object's Rect if there is one; otherwise
