@@ -20,6 +20,8 @@ class System {
   virtual void simulate(float /*seconds*/) {}
   /// After sequences and tweens, before the late updates.
   virtual void animate(float /*scaledSeconds*/) {}
+  /// Only when the scene is about to be drawn, for work that nothing else would notice.
+  virtual void beforeDraw() {}
   /// The application went to the background or came back. The components have been told.
   virtual void setPaused(bool /*paused*/) {}
 };
