@@ -1,6 +1,7 @@
 #include "engine/draw/Display.h"
 
 #include "engine/core/Screen.h"
+#include "engine/core/ServiceList.h"
 #include "engine/draw/gl/Renderer.h"
 #include "engine/draw/gl/Window.h"
 
@@ -59,6 +60,7 @@ Display::Display(const DisplayDef& def) : state_(std::make_unique<State>(def)) {
 Display::~Display() = default;
 
 void Display::draw() {
+  ServiceList::forEachSystem([](System& system) { system.beforeDraw(); });
   if (state_->offscreen) state_->offscreen->resize(Screen::size());
   const gl::Surface screen = state_->screen();
   if (screen.size != surfaceSize()) state_->whole().clear({0, 0, 0});
