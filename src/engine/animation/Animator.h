@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/Pose.h"
+#include "engine/animation/RigPose.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
@@ -85,8 +85,8 @@ class Animator final : public Component {
   std::size_t nextEvent_ = 0;
   TrackEntry entry_;
 
-  Pose pose_;
-  Pose fadeFrom_;
+  RigPose pose_;
+  RigPose fadeFrom_;
   bool isStale_ = true;
   bool isClocked_ = false;
 };

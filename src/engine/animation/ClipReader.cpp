@@ -59,7 +59,7 @@ void ClipReader::addState(const std::string& name, const JsonReader& json) {
     clipName.fail(fmt::format("no clip \"{}\"", clipName.as<std::string>()));
   const JsonReader clip = found->second;
 
-  Pose stance = rig_.rest;
+  RigPose stance = rig_.rest;
   if (!json.isText()) layNamed(json.member("stance"), stance, {});
 
   const bool loops = clip.get("loop", false);
@@ -70,9 +70,9 @@ void ClipReader::addState(const std::string& name, const JsonReader& json) {
   clip.rejectUnknownMembers();
 }
 
-void ClipReader::readKeys(const JsonReader& json, const Pose& stance) {
+void ClipReader::readKeys(const JsonReader& json, const RigPose& stance) {
   AnimationClip& clip = rig_.clips.back();
-  std::vector<Key>& keys = rig_.motions.back().keys;
+  std::vector<RigKey>& keys = rig_.motions.back().keys;
   for (const JsonReader& key : json.elements()) {
     const float time = key.require<float>("at");
     if (keys.empty() && time != 0) key.member("at").fail("the first key is at 0");
@@ -85,7 +85,7 @@ void ClipReader::readKeys(const JsonReader& json, const Pose& stance) {
   if (keys.size() < 2) json.fail("expected at least two keys");
 }
 
-void ClipReader::lay(const JsonReader& json, Pose& pose, Laying how) {
+void ClipReader::lay(const JsonReader& json, RigPose& pose, Laying how) {
   layNamed(json.member("pose"), pose, how);
   for (const auto& [name, value] : json.members()) {
     if (name == "pose" || (how.isKey && describesKey(name))) continue;
@@ -93,7 +93,7 @@ void ClipReader::lay(const JsonReader& json, Pose& pose, Laying how) {
   }
 }
 
-void ClipReader::layNamed(const JsonReader& names, Pose& pose, Laying how) {
+void ClipReader::layNamed(const JsonReader& names, RigPose& pose, Laying how) {
   if (!names.exists()) return;
   if (how.depth == deepestPose) names.fail("the pose is made from itself");
   std::istringstream words(names.as<std::string>());
@@ -105,7 +105,8 @@ void ClipReader::layNamed(const JsonReader& names, Pose& pose, Laying how) {
   }
 }
 
-void ClipReader::layValue(const std::string& name, const JsonReader& value, Pose& pose, bool adds) {
+void ClipReader::layValue(const std::string& name, const JsonReader& value, RigPose& pose,
+                          bool adds) {
   if (const int bone = indexByName(rig_.bones, name); bone != noIndex && !value.isText()) {
     pose.bones[bone] = adds ? pose.bones[bone] + readBone(value) : readBone(value);
   } else if (const int reach = indexByName(rig_.reaches, name); reach != noIndex) {

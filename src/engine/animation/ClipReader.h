@@ -18,7 +18,7 @@ class ClipReader final {
   void addFile(const JsonReader& file);
 
   /// Lays the values that `json` gives over `pose`.
-  void readPose(const JsonReader& json, Pose& pose) { lay(json, pose, {}); }
+  void readPose(const JsonReader& json, RigPose& pose) { lay(json, pose, {}); }
   /// Appends a state to the rig. A looping one is set to follow itself.
   void addState(const std::string& name, const JsonReader& json);
 
@@ -29,10 +29,10 @@ class ClipReader final {
     int depth = 0;
   };
 
-  void readKeys(const JsonReader& json, const Pose& stance);
-  void lay(const JsonReader& json, Pose& pose, Laying how);
-  void layNamed(const JsonReader& names, Pose& pose, Laying how);
-  void layValue(const std::string& name, const JsonReader& value, Pose& pose, bool adds);
+  void readKeys(const JsonReader& json, const RigPose& stance);
+  void lay(const JsonReader& json, RigPose& pose, Laying how);
+  void layNamed(const JsonReader& names, RigPose& pose, Laying how);
+  void layValue(const std::string& name, const JsonReader& value, RigPose& pose, bool adds);
 
   Rig& rig_;
   std::map<std::string, JsonReader, std::less<>> poses_;

@@ -29,7 +29,7 @@ Puppet::Puppet(Node root, const Rig& rig, const FigureDef& def)
   for (const Rig::Part& part : rig.ragdoll) addPart(part);
 }
 
-void Puppet::show(Pose& pose, double clock) {
+void Puppet::show(RigPose& pose, double clock) {
   skeleton_.solve(pose);
   for (std::size_t i = 0; i < bones_.size(); ++i) {
     Object& bone = *bones_[i];
@@ -101,7 +101,7 @@ void Puppet::addPart(const Rig::Part& part) {
   joint.highLimit = std::max(swing.x, swing.y);
 }
 
-void Puppet::showItems(const Pose& pose) {
+void Puppet::showItems(const RigPose& pose) {
   for (std::size_t piece = 0; piece < slots_.size(); ++piece) {
     if (!rig_.pieces[piece].isPosed) continue;
     int index = 0;

@@ -18,7 +18,7 @@ class Puppet final {
   Puppet(Node root, const Rig& rig, const FigureDef& def);
 
   /// `clock` drives the pictures that sway by themselves, in seconds.
-  void show(Pose& pose, double clock);
+  void show(RigPose& pose, double clock);
   /// Leaves the limbs as they lie, but unsquashed and with the items of the rig's limp pose.
   void goLimp();
 
@@ -41,7 +41,7 @@ class Puppet final {
   void addPiece(const Rig::Piece& piece, const FigureDef& def);
   void addPicture(Node parent, const Rig::Picture& picture, const FigureDef& def);
   void addPart(const Rig::Part& part);
-  void showItems(const Pose& pose);
+  void showItems(const RigPose& pose);
 
   const Rig& rig_;
   float facing_;  // 1 to the right, -1 to the left

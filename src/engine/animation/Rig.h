@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/Pose.h"
+#include "engine/animation/RigPose.h"
 #include "engine/core/Color.h"
 
 #include <algorithm>
@@ -72,7 +72,7 @@ struct Rig {
   };
 
   struct Motion {
-    std::vector<Key> keys;
+    std::vector<RigKey> keys;
     float leadIn = 0;    // seconds
     int then = noIndex;  // the state that follows
   };
@@ -84,8 +84,8 @@ struct Rig {
   std::vector<Part> ragdoll;
   std::map<std::string, Color, std::less<>> tints;
   std::map<std::string, Vec2, std::less<>> points;
-  Pose rest;
-  Pose limp;
+  RigPose rest;
+  RigPose limp;
 
   // One of each for every state.
   std::vector<AnimationClip> clips;

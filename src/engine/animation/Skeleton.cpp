@@ -21,7 +21,7 @@ float cornerAngle(float a, float b, float opposite) {
 
 }  // namespace
 
-void Skeleton::solve(Pose& pose) {
+void Skeleton::solve(RigPose& pose) {
   place(pose, 0);
   for (std::size_t i = 0; i < rig_.reaches.size(); ++i) {
     if (pose.reaches[i] > 0) bend(rig_.reaches[i], pose.reaches[i], pose);
@@ -32,7 +32,7 @@ float Skeleton::localAngle(int bone) const {
   return joints_[bone].angle - joint(rig_.bones[bone].parent).angle;
 }
 
-void Skeleton::place(const Pose& pose, int firstBone) {
+void Skeleton::place(const RigPose& pose, int firstBone) {
   for (std::size_t i = firstBone; i < joints_.size(); ++i) {
     const Rig::Bone& bone = rig_.bones[i];
     const Joint parent = joint(bone.parent);
@@ -41,7 +41,7 @@ void Skeleton::place(const Pose& pose, int firstBone) {
   }
 }
 
-void Skeleton::bend(const Rig::Reach& limb, float strength, Pose& pose) {
+void Skeleton::bend(const Rig::Reach& limb, float strength, RigPose& pose) {
   const Vec2 root = joints_[limb.upper].position;
   const Vec2 upper = joints_[limb.lower].position - root;
   const Vec2 lower = joints_[limb.end].position - joints_[limb.lower].position;

@@ -12,7 +12,7 @@ class Skeleton final {
   explicit Skeleton(const Rig& rig) : rig_(rig), joints_(rig.bones.size()) {}
 
   /// Writes the angles of the reaching limbs into the pose.
-  void solve(Pose& pose);
+  void solve(RigPose& pose);
   /// A bone's angle against its parent in the pose last solved, in degrees.
   float localAngle(int bone) const;
 
@@ -24,8 +24,8 @@ class Skeleton final {
   };
 
   Joint joint(int bone) const { return bone == noIndex ? Joint{} : joints_[bone]; }
-  void place(const Pose& pose, int firstBone);
-  void bend(const Rig::Reach& limb, float strength, Pose& pose);
+  void place(const RigPose& pose, int firstBone);
+  void bend(const Rig::Reach& limb, float strength, RigPose& pose);
 
   const Rig& rig_;
   std::vector<Joint> joints_;

@@ -34,7 +34,7 @@ engine::Color skinColor(game::StaticKeyEnum::SkinId id);
 /// By `SkinId`, and named after it.
 std::vector<engine::Material> skinMaterials();
 
-// The pictures of the items: 64 units square, and sharp up to 112.
+// The pictures of the items: 64 units square, and sharp up to 96.
 
 std::string itemIcon(game::StaticKeyEnum::WeaponsId id);
 std::string itemIcon(game::StaticKeyEnum::HeadSkinId id);

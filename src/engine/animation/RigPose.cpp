@@ -1,4 +1,4 @@
-#include "engine/animation/Pose.h"
+#include "engine/animation/RigPose.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 template <class Turn>
-void moveTowards(const Pose& goal, float share, Pose& pose, Turn turn) {
+void moveTowards(const RigPose& goal, float share, RigPose& pose, Turn turn) {
   for (std::size_t i = 0; i < pose.bones.size(); ++i) {
     BonePose& bone = pose.bones[i];
     bone.angle += turn(goal.bones[i].angle - bone.angle) * share;
@@ -22,16 +22,16 @@ void moveTowards(const Pose& goal, float share, Pose& pose, Turn turn) {
 
 }  // namespace
 
-void samplePose(std::span<const Key> keys, float time, Pose& pose) {
-  const auto next = std::ranges::upper_bound(keys, std::max(time, 0.f), {}, &Key::time);
-  const Key& last = *std::prev(next);
+void samplePose(std::span<const RigKey> keys, float time, RigPose& pose) {
+  const auto next = std::ranges::upper_bound(keys, std::max(time, 0.f), {}, &RigKey::time);
+  const RigKey& last = *std::prev(next);
   pose = last.pose;
   if (next == keys.end() || !next->arrival) return;
   const float progress = (time - last.time) / (next->time - last.time);
   moveTowards(next->pose, ease(*next->arrival, progress), pose, std::identity());
 }
 
-void blendPose(const Pose& earlier, float share, Pose& pose) {
+void blendPose(const RigPose& earlier, float share, RigPose& pose) {
   moveTowards(earlier, share, pose, shortestTurn);
 }
 
