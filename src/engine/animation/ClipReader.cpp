@@ -12,7 +12,7 @@ constexpr int deepestPose = 16;
 
 NAMED_ENUM(Arrival, smooth, linear, in, out, back, hold);
 constexpr std::array<std::optional<Ease>, enumCount<Arrival>> arrivalEases{
-    Ease::InOutSine, Ease::Linear, Ease::InQuad, Ease::OutCubic, Ease::OutBack, std::nullopt};
+    Ease::InOutSine, Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::OutBack, std::nullopt};
 
 bool describesKey(std::string_view member) {
   return member == "at" || member == "ease" || member == "event";
