@@ -16,7 +16,7 @@ constexpr int texelsPerEm = 52;
 /// How far the field reaches on either side of an edge, in texels. It bounds an outline's width.
 constexpr int spread = 12;
 /// Distances are measured on a render this many times finer than the field.
-constexpr int fineness = 9;
+constexpr int fineness = 17;
 
 constexpr std::u32string_view beyondAscii = U"×÷·•–—‘’“”…©°€£¡¿àáâäçèéêíñóôöúüßÉ";
 

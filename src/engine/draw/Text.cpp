@@ -85,7 +85,7 @@ void Text::paint(Painter& painter, const std::optional<Box>& area) const {
   };
   // The outline lies under the whole letter. It fades faster, or it would darken a fading one.
   const Color face = painter.brush.color;
-  const Color rim = outlineColor.withAlpha(outlineColor.a * face.a * face.a);
+  const Color rim = outlineColor.withAlpha(outlineColor.a * face.a * face.a * face.a);
   const float weight = std::clamp(outlineWidth, 0.f, widestOutline);
   if (shadowDrop > 0) paintLayer(rim, weight, shadowDrop);
   if (weight > 0) paintLayer(rim, weight, 0);
