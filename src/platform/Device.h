@@ -41,6 +41,7 @@ class Device {
   /// `pattern` alternates pauses and pulses in milliseconds, starting with a pause. It loops from
   /// the index `repeat`, or plays once when that is -1.
   virtual void vibrate(std::span<const std::int64_t> pattern, int repeat) = 0;
+  virtual void cancelVibration() = 0;
 
   /// Asks the player; the answer comes on a later frame.
   virtual void requestPermission(const std::string& permission,

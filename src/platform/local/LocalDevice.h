@@ -25,6 +25,7 @@ class LocalDevice final : public Device {
   void vibrate() override;
   void vibrate(std::int64_t milliseconds) override;
   void vibrate(std::span<const std::int64_t> pattern, int repeat) override;
+  void cancelVibration() override { lastVibration.clear(); }
   void requestPermission(const std::string& permission,
                          std::function<void(bool granted)> onAnswer) override;
 
