@@ -1,4 +1,6 @@
 #include "support/PixelTest.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Figure.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Rect.h"
@@ -34,6 +36,8 @@ TEST_F(FrameCostTest, ADrawnFrameAllocatesNothing) {
     square(world, {i * 10, 300, -i}, support::white).setPicture("ui/coin");
   world.child("Sparks").at(200, 600).add<Particles>(
       ParticleDef{.pictures = {"ui/gem"}, .loop = true});
+  Animator& fighter =
+      addFigure(world.child("Fighter").at(270, 400), {.rig = "enemies/Stick_Hammer"});
 
   const Node ui = root();
   ui.add<Canvas>();
@@ -50,6 +54,7 @@ TEST_F(FrameCostTest, ADrawnFrameAllocatesNothing) {
     const int before = allocations;
     for (int frame = 0; frame < count; ++frame) {
       camera->object().translate({0.1f, 0, 0});
+      if (frame == 2) fighter.crossFade("Stick_Hammer_Attack_1", 0.1f);
       app->step(1. / 60, drawFrame);
     }
     return allocations - before;
