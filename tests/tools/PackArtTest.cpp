@@ -46,21 +46,17 @@ TEST_F(PackArtTest, ViewsAreCutTrimmedAndKeptApart) {
   auto& atlas = service<Atlas>();
   EXPECT_THAT(atlas.names(), testing::ElementsAre("sheet/dot", "sheet/full"));
 
-  const auto texelAt = [&](const Patch& patch, Vec2 shares) {
-    const glm::ivec2 size = atlas.pages()[patch.page].size;
-    const glm::ivec2 texel = patch.uv.at(shares) * Vec2(size);
-    return atlas.readTexels(patch.page)[texel.y * size.x + texel.x];
-  };
   const Picture& full = atlas.picture("sheet/full");
   EXPECT_TRUE(full.opaque);
   EXPECT_EQ(full.middle, (Box{{1, 4}, {37, 38}}));
-  EXPECT_EQ(texelAt(full.levels.at(1).patch, {1.005f, 0.5f}), 0xff0000ff);
+  EXPECT_EQ(atlas.texelsOf(full.levels.at(1).patch).rgba, std::vector(82 * 82, 0xff0000ff));
 
   const Picture& dot = atlas.picture("sheet/dot");
   EXPECT_EQ(dot.pivot, Vec2(10, 10));
   EXPECT_TRUE(dot.levels.at(0).sharp);
   EXPECT_EQ(dot.levels.at(1).area, (Box{{10, 30}, {20, 36}}).grown(0.5f));
-  EXPECT_EQ(texelAt(dot.levels[1].patch, Vec2(0.5f)), 0x66660000);
+  EXPECT_THAT(atlas.texelsOf(dot.levels[1].patch).rgba,
+              testing::Contains(0x66660000).Times(20 * 12));
 }
 
 TEST_F(PackArtTest, AFaultIsNamedWithItsFileAndLine) {

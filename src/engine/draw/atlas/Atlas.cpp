@@ -47,6 +47,20 @@ struct PatchHeader {
   }
 };
 
+/// False if it is damaged. `words` is only room to work in.
+bool readStoredPatch(std::istream& stream, glm::ivec2 pageSize, std::vector<std::uint32_t>& words,
+                     Atlas::Texels& texels) {
+  PatchHeader header{};
+  if (!stream.read(reinterpret_cast<char*>(&header), sizeof header) || !header.fits(pageSize))
+    return false;
+  texels.corner = {header.x, header.y};
+  texels.size = {header.width, header.height};
+  texels.rgba.resize(static_cast<std::size_t>(header.width) * header.height);
+  words.resize(header.words);
+  return stream.read(reinterpret_cast<char*>(words.data()), std::ssize(words) * 4) &&
+         run_length::decode(words, texels.rgba);
+}
+
 }  // namespace
 
 Atlas::Atlas() {
@@ -78,33 +92,29 @@ const Picture& Atlas::picture(std::string_view name) {
   return pictures_.emplace(name, readPicture(name, entry->second)).first->second;
 }
 
-std::vector<std::uint32_t> Atlas::readTexels(int page) const {
+void Atlas::readTexels(int page, const std::function<void(const Texels&)>& take) const {
   const auto& [file, size] = pages_.at(page);
   std::ifstream stream(Assets::path(file), std::ios::binary);
   if (!stream) throw AssetError(file + ": cannot be opened");
 
-  std::vector<std::uint32_t> texels(static_cast<std::size_t>(size.x) * size.y);
   std::vector<std::uint32_t> words;
-  std::vector<std::uint32_t> patch;
+  Texels texels;
   do {
     const std::streamoff offset = stream.tellg();
-    const auto damaged = [&] {
-      return AssetError(fmt::format("{}: damaged at byte {}", file, offset));
-    };
-    PatchHeader header{};
-    if (!stream.read(reinterpret_cast<char*>(&header), sizeof header) || !header.fits(size)) {
-      throw damaged();
+    if (!readStoredPatch(stream, size, words, texels)) {
+      throw AssetError(fmt::format("{}: damaged at byte {}", file, offset));
     }
-    words.resize(header.words);
-    patch.resize(static_cast<std::size_t>(header.width) * header.height);
-    stream.read(reinterpret_cast<char*>(words.data()), std::ssize(words) * 4);
-    if (!stream || !run_length::decode(words, patch)) throw damaged();
-    for (std::ptrdiff_t row = 0; row < header.height; ++row) {
-      std::copy_n(patch.begin() + row * header.width, header.width,
-                  texels.begin() + (header.y + row) * size.x + header.x);
-    }
+    take(texels);
   } while (stream.peek() != EOF);
-  return texels;
+}
+
+Atlas::Texels Atlas::texelsOf(const Patch& patch) const {
+  const glm::ivec2 first = glm::round(patch.uv.at({0, 1}) * Vec2(pages_.at(patch.page).size));
+  Texels found;
+  readTexels(patch.page, [&](const Texels& each) {
+    if (each.corner == first - 1) found = each;
+  });
+  return found;
 }
 
 Patch Atlas::readPatch(const JsonReader& json) const {

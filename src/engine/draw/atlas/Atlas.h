@@ -5,6 +5,7 @@
 #include "engine/draw/atlas/Picture.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace engine {
@@ -18,6 +19,13 @@ class Atlas final {
     glm::ivec2 size;
   };
 
+  /// A patch as it is stored: with its edge texels repeated once all round.
+  struct Texels {
+    glm::ivec2 corner;  // on its page
+    glm::ivec2 size;
+    std::vector<std::uint32_t> rgba;  // premultiplied, top row first
+  };
+
   Atlas();
 
   bool has(std::string_view name) const { return entries_.contains(name); }
@@ -29,8 +37,9 @@ class Atlas final {
   const Font& font() const { return font_; }
 
   const std::vector<Page>& pages() const { return pages_; }
-  /// Premultiplied RGBA, top row first.
-  std::vector<std::uint32_t> readTexels(int page) const;
+  /// Hands a page over a patch at a time, so that it never has to be in memory twice.
+  void readTexels(int page, const std::function<void(const Texels&)>& take) const;
+  Texels texelsOf(const Patch& patch) const;
 
  private:
   Patch readPatch(const JsonReader& json) const;

@@ -67,7 +67,10 @@ const Texture& Device::page(int index) {
   std::optional<Texture>& texture = pages_.at(index);
   if (!texture) {
     const auto& atlas = service<Atlas>();
-    texture.emplace(atlas.pages()[index].size, atlas.readTexels(index).data());
+    texture.emplace(atlas.pages()[index].size);
+    atlas.readTexels(index, [&](const Atlas::Texels& patch) {
+      texture->write(patch.corner, patch.size, patch.rgba.data());
+    });
   }
   return *texture;
 }

@@ -59,6 +59,10 @@ Window::Video::Video(bool offscreen) {
     // Nobody polls for the quit event that SDL would turn a signal into.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+  // Wayland cannot work without this folder, and trying it would print a line of its own.
+  if (!offscreen && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
   const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
   if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (result != 0) fail("Cannot reach a display");
@@ -85,19 +89,11 @@ void Window::swap() { SDL_GL_SwapWindow(window_.get()); }
 void Window::setIcon(std::string_view picture) {
   auto& atlas = service<Atlas>();
   const auto& levels = atlas.picture(picture).levels;
-  const Patch patch = levels[levels.size() > 1 && levels[0].sharp ? 1 : 0].patch;
-  const glm::ivec2 pageSize = atlas.pages()[patch.page].size;
-  const glm::ivec2 corner = glm::round(patch.uv.at({0, 1}) * Vec2(pageSize));
-  const glm::ivec2 size = glm::round(glm::abs(patch.uv.size()) * Vec2(pageSize));
-
-  const std::vector<std::uint32_t> page = atlas.readTexels(patch.page);
-  std::vector<std::uint32_t> texels;
-  for (std::ptrdiff_t y = corner.y; y < corner.y + size.y; ++y) {
-    const auto row = page.begin() + y * pageSize.x + corner.x;
-    std::transform(row, row + size.x, std::back_inserter(texels), withStraightAlpha);
-  }
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), size.x, size.y, 32,
-                                                         size.x * 4, SDL_PIXELFORMAT_RGBA32);
+  Atlas::Texels texels = atlas.texelsOf(levels[levels.size() > 1 && levels[0].sharp ? 1 : 0].patch);
+  std::ranges::transform(texels.rgba, texels.rgba.begin(), withStraightAlpha);
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(texels.rgba.data(), texels.size.x, texels.size.y, 32,
+                                         texels.size.x * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window_.get(), icon);
   SDL_FreeSurface(icon);
 }
