@@ -28,6 +28,8 @@ namespace scenes::kit {
 
 /// Keep this much of the bottom of the screen free for the banner.
 inline constexpr float kBannerHeight = 84;
+/// The shell's canvas lies above the game's and below the flying coins.
+inline constexpr int kShellOrder = 150;
 
 /// The colours of buttons and ribbons. Purple is for what costs a video.
 enum class Tone { Green, Gold, Blue, Purple, Red, Grey };

@@ -14,8 +14,6 @@ namespace {
 
 using game::UIController;
 
-/// Above the game's canvas and below the flying coins.
-constexpr int kShellOrder = 150;
 constexpr int kEffectOrder = 20;
 constexpr int kEffectsInPool = 2;
 
@@ -85,7 +83,7 @@ void buildShell(Node scene) {
   addSoundController(scene);
   shell.effectGameplayPool = addEffectPools(root);
 
-  const Node canvas = kit::canvas(root, "ShellCanvas", kShellOrder);
+  const Node canvas = kit::canvas(root, "ShellCanvas", kit::kShellOrder);
   addSettingsPanel(canvas, shell);
   addRewardPopups(canvas, shell);
   shell.notRaycastItem = kit::blocker(canvas, "notRaycastItem");
