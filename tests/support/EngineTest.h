@@ -40,6 +40,7 @@ class EngineTest : public testing::Test {
   explicit EngineTest(engine::EngineDef def = {.date = launchDate});
   ~EngineTest() override;
 
+  void quit();
   /// Quits and launches again.
   void relaunch(const engine::EngineDef& def);
 
@@ -75,8 +76,6 @@ class EngineTest : public testing::Test {
   int expectedErrors = 0;
 
  private:
-  void quit();
-
   int errors_ = 0;
 };
 

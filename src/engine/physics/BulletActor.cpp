@@ -134,7 +134,10 @@ void BulletActor::join(const CharacterJoint& joint, BulletActor& other) {
   hinge_ = std::make_unique<btHingeConstraint>(*rigidBody_, *other.rigidBody_,
                                                frameAt(*this, pivot), frameAt(other, otherPivot));
   const Vec2 limits = limitsFromHere(joint, *object, *other.object);
-  hinge_->setLimit(limits.x, limits.y);
+  constexpr float softness = 0.9f;
+  constexpr float bias = 0.3f;
+  constexpr float bounce = 0;
+  hinge_->setLimit(limits.x, limits.y, softness, bias, bounce);
   // A motor that holds still and is easily overcome: friction, so that limbs stop swinging.
   hinge_->enableAngularMotor(true, 0, rigidBody_->getMass() * 0.002f);
   world_.addConstraint(hinge_.get());
