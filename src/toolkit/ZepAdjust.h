@@ -22,8 +22,9 @@ struct AdRevenue {
 
 /// Adjust's name for the kit that reported the revenue.
 std::string_view adjustSourceOf(const AdRevenue& revenue);
-/// Hands the revenue to the attribution service, and lets its failures through.
+/// These two go straight to the attribution service, and let its failures through.
 void trackWithAdjust(const AdRevenue& revenue);
+void trackWithAdjust(const std::string& token, const EventParameters& parameters);
 
 /// Forwards ad revenue, and the events that have a token, to Adjust. It never throws.
 class ZepAdjust final : public Component {

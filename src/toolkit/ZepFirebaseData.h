@@ -23,8 +23,6 @@ struct ZepFirebaseData {
   static bool requestPermissionAndroid13();
   static void setRequestPermissionAndroid13(bool requested);
 
-  /// Whether `key` has been marked on this installation.
-  static bool isMarked(std::string_view key);
   /// Marks `key`, and tells whether this was the first time.
   static bool markFirstTime(std::string_view key);
 };

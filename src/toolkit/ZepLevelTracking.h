@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace ZepToolKit {
 
@@ -44,7 +43,7 @@ class ZepLevelTracking final : public Component {
   int& aoaShow() { return record().aoaShow; }
   double& revenueInLevel() { return record().revenueInLevel; }
 
-  // Asking marks the level in the preferences and writes the answer into the record.
+  // Asking marks the level in the preferences, so each is asked once for an event.
 
   bool isFirstTimeStart();
   bool isFirstTimeEnd();
@@ -54,7 +53,7 @@ class ZepLevelTracking final : public Component {
  private:
   LevelEvent& record() { return eventLevelPlay.value(); }
   void RefreshLevelEvent() { eventLevelPlay = LevelEvent(); }
-  std::string markerKey(std::string_view suffix);
+  bool markFirstTime(const std::string& what);
 
   double timeStartLevel_ = 0;  ///< Game time.
 };

@@ -25,6 +25,9 @@ struct HttpResponse {
 };
 
 /// Requests never block a frame. Each is answered exactly once, at the start of a later frame.
+///
+/// A virtual clock could run out a time-out before any server had a chance, so while a request is
+/// on the network, frames that outrun the wall clock are held back to its pace.
 struct Http {
   /// The request is dropped unanswered if `owner` ends first.
   static void send(HttpRequest request, Lifetime owner,
@@ -32,6 +35,10 @@ struct Http {
 
   /// For sequences: `while (!*answer) co_await nextFrame();`. Dropping the pointer cancels.
   static std::shared_ptr<std::optional<HttpResponse>> send(HttpRequest request);
+
+  /// Addresses that start with "local://" never touch the network: `handler` answers them on the
+  /// next frame.
+  static void serveLocally(std::function<HttpResponse(const HttpRequest&)> handler);
 };
 
 }  // namespace engine

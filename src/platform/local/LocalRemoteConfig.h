@@ -44,7 +44,7 @@ class LocalRemoteConfig final : public RemoteConfig, public engine::Tracked {
   bool isFresh() const;
   float timeoutSeconds() const;
   void download(const FetchCallback& onDone);
-  TaskResult fetchAtOnce();
+  TaskResult fetchLocally(Fault kind);
   TaskResult accept(const std::function<std::string()>& readDocument);
   TaskResult fail(FailureReason reason);
   void loadActivated();
