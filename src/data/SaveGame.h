@@ -83,8 +83,8 @@ class SaveGame final : public Component {
  private:
   void whenCreated() override;
   void setAsideDamagedDocument();
-  template <class T, class Add>
-  T changeNode(const SaveKey& node, T value, bool isOverride, Add add);
+  template <class T>
+  T changeNode(const SaveKey& node, T value, bool isOverride);
 };
 
 }  // namespace game

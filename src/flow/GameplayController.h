@@ -7,7 +7,6 @@
 #include "flow/PanelParts.h"
 
 #include <array>
-#include <list>
 #include <memory>
 #include <vector>
 
@@ -212,7 +211,6 @@ class GameplayController final : public Component {
     int owed;
     std::string source;
   };
-  using PaymentInFlight = std::list<Payment>::iterator;
 
   // GameplayStart.cpp
   void whenCreated() override;
@@ -222,7 +220,8 @@ class GameplayController final : public Component {
   /// Ends with the level, or the menu visit, that is under way.
   static Lifetime levelScope();
   void leaveLevel();
-  static void stopMusic(std::initializer_list<StaticVar::keyMusic> tracks);
+  static void stopLevelMusic();
+  static void stopScreenMusic();
   static void setDragInput(bool isOn);
   void showButtonGroups(bool isShown);
   static void showTallBar(bool isShown);
@@ -258,11 +257,11 @@ class GameplayController final : public Component {
   void whenQuitting() override { settlePayments(); }
   void whenDestroyed() override { settlePayments(); }
   Sequence flyCurrency(Gift::Kind currency, ObjectRef container, FlyDef fly);
-  void land(PaymentInFlight payment, int share);
+  static void credit(Payment& payment, int share);
   void settlePayments();
 
   bool isEndPanelClaimed_ = false;
-  std::list<Payment> payments_;
+  std::vector<std::shared_ptr<Payment>> payments_;
 };
 
 }  // namespace game
