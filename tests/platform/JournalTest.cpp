@@ -1,0 +1,42 @@
+#include "support/EngineTest.h"
+#include "support/Journals.h"
+#include "platform/local/Journal.h"
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+using support::readJournal;
+using testing::ElementsAre;
+
+class JournalTest : public support::EngineTest {
+ protected:
+  support::TempDir folder;
+  const std::filesystem::path file = folder.path() / "j";
+};
+
+TEST_F(JournalTest, RotatesWhenFullCountingWhatEarlierRunsWrote) {
+  for (int run = 1; run <= 5; ++run) Journal(file, 16).append({{"n", run}});
+  EXPECT_THAT(readJournal(folder.path() / "j.1"), ElementsAre(R"({"n":3})", R"({"n":4})"));
+  EXPECT_THAT(readJournal(file), ElementsAre(R"({"n":5})"));
+}
+
+TEST_F(JournalTest, AnyTextStaysOnOneValidLine) {
+  Journal(file).append({{"text", "a\nb\xff"}});
+  EXPECT_THAT(readJournal(file), ElementsAre("{\"text\":\"a\\nb\uFFFD\"}"));
+}
+
+TEST_F(JournalTest, WarnsOnceWhileItCannotWriteAndThenRecovers) {
+  Journal journal(file / "inner");
+  journal.append({{"n", 1}});
+  journal.append({{"n", 2}});
+  EXPECT_EQ(logged("Cannot write"), 1);
+
+  std::filesystem::create_directory(file);
+  journal.append({{"n", 3}});
+  EXPECT_THAT(readJournal(file / "inner"), ElementsAre(R"({"n":3})"));
+}
+
+}  // namespace
+}  // namespace platform
