@@ -70,6 +70,9 @@ class MissionController final : public Component {
   /// Each pays the row's reward if it is due.
   void claimMissionDaily(ObjectRef row);
   void claimMissionMain(ObjectRef row);
+  /// Each stores the claim at once, and rebuilds the lists after `timeDelay` behind the blocker.
+  Sequence reloadMissionDaily(DailyKey key, float timeDelay);
+  Sequence reloadMissionMain(MainKey key, float timeDelay);
 
  private:
   using Json = nlohmann::ordered_json;
@@ -86,7 +89,7 @@ class MissionController final : public Component {
   template <class Key>
   bool fillList(Object& list, const Json& save) const;
   void pay(const Object& row, const GiftMissionData& gift, const char* source);
-  Sequence reloadAfterClaim();
+  Sequence reloadAfter(float timeDelay);
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ constexpr int kMainTab = 1;
 constexpr int kTabDot = 2;
 constexpr int kMenuButtonDot = 0;
 
+constexpr float kClaimSeconds = 0.4f;
 constexpr int kMostCoinSeeds = 15;
 constexpr int kMostGemSeeds = 10;
 
@@ -100,20 +101,30 @@ void MissionController::loadMissionPanel() {
 // A claim is stored before it is paid, so that nothing can pay it twice.
 
 void MissionController::claimMissionDaily(ObjectRef row) {
-  const MissionStatus mission =
-      status(StaticKeyEnum::getEnumValue<DailyKey>(row->name), SaveGame::instance->getDataSave());
+  const auto key = StaticKeyEnum::getEnumValue<DailyKey>(row->name);
+  const MissionStatus mission = status(key, SaveGame::instance->getDataSave());
   if (mission.state != State::Claimable) return;
-  store(SaveNode::ProcessDailyMissionClaim, mission.key, 0, true);
+  start(reloadMissionDaily(key, kClaimSeconds));
   pay(*row, mission.gift, "mission_daily");
 }
 
 void MissionController::claimMissionMain(ObjectRef row) {
-  const MissionStatus mission =
-      status(StaticKeyEnum::getEnumValue<MainKey>(row->name), SaveGame::instance->getDataSave());
+  const auto key = StaticKeyEnum::getEnumValue<MainKey>(row->name);
+  const MissionStatus mission = status(key, SaveGame::instance->getDataSave());
   if (mission.state != State::Claimable) return;
-  const int tier = std::max(getProcessMissionClaim(mission.key, false) + 1, 0);
-  store(SaveNode::ProcessMainMissionClaim, mission.key, tier, true);
+  start(reloadMissionMain(key, kClaimSeconds));
   pay(*row, mission.gift, "mission_achievement");
+}
+
+Sequence MissionController::reloadMissionDaily(DailyKey key, float timeDelay) {
+  store(SaveNode::ProcessDailyMissionClaim, enumName(key), 0, true);
+  co_await reloadAfter(timeDelay);
+}
+
+Sequence MissionController::reloadMissionMain(MainKey key, float timeDelay) {
+  const int claimed = std::max(getProcessMissionClaim(enumName(key), false), -1);
+  store(SaveNode::ProcessMainMissionClaim, enumName(key), claimed + 1, true);
+  co_await reloadAfter(timeDelay);
 }
 
 void MissionController::pay(const Object& row, const GiftMissionData& gift, const char* source) {
@@ -130,13 +141,12 @@ void MissionController::pay(const Object& row, const GiftMissionData& gift, cons
   } else {
     GameplayController::instance->diamondFlyEffect(fly);
   }
-  start(reloadAfterClaim());
 }
 
 /// The row stays where it is until its reward is in the air.
-Sequence MissionController::reloadAfterClaim() {
+Sequence MissionController::reloadAfter(float timeDelay) {
   UIController::instance->setNotRaycastItem(true);
-  co_await seconds(0.4f);
+  co_await seconds(timeDelay);
   loadMissionPanel();
   UIController::instance->setNotRaycastItem(false);
 }

@@ -166,6 +166,9 @@ class UIController final : public Component {
   static void setNoticationGold(Text& text, int gold);
   /// Logs where the menu's children are.
   static void scroll_3MenuCenter(const Object& menu);
+  /// These two can be bound, and change nothing.
+  static void setEffectSkill(std::string_view /*nameEffect*/, Vec2 /*position*/) {}
+  static void setCountGold(Text& /*text*/) {}
 
   // Leaving the scene, the rate prompt and links (ShellExits.cpp)
 
