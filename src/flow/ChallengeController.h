@@ -1,6 +1,11 @@
 #pragma once
 
 #include "data/Prelude.h"
+#include "data/StaticKeyEnum.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -10,6 +15,11 @@ class ChallengeController final : public Component {
   static inline Ref<ChallengeController> instance;
 
   ObjectRef challengePanel;
+  Ref<Text> caption;
+  ObjectRef enemyFigures;  ///< A child for each enemy: "EnemyCharacter_" and its id.
+  ObjectRef towerIcons;
+  Ref<Text> gemLabel;
+  Ref<Text> coinLabel;
   ObjectRef previousButton;
   ObjectRef nextButton;
   /// The challenge that is shown, and then played. It is not saved.
@@ -23,6 +33,8 @@ class ChallengeController final : public Component {
  private:
   void whenCreated() override;
   void whenStarted() override;
+
+  void showEnemy(StaticKeyEnum::EnemyCharacterId enemy);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "flow/FlyDef.h"
 #include "flow/Gift.h"
 #include "flow/PanelParts.h"
+#include "flow/RewardParts.h"
 
 #include <array>
 #include <memory>
@@ -146,6 +147,7 @@ class GameplayController final : public Component {
   // The daily reward (DailyReward.cpp)
 
   ObjectRef dailyRewardPanel;
+  DailyRewardParts dailyParts;
   std::vector<ObjectRef> redDotHintDailyReward;
   bool isCanClaimDailyReward = false;  ///< A claim does not reset it.
 
@@ -157,6 +159,7 @@ class GameplayController final : public Component {
   // The prize roulette (PrizeRoulette.cpp)
 
   ObjectRef gachaPanel;
+  RouletteParts rouletteParts;
   std::array<int, 3> rateGiftGacha{20, 40, 5};  ///< The weights of coins, gems and an item.
   Gift giftGachaReward;
 
@@ -170,6 +173,7 @@ class GameplayController final : public Component {
   // The chests that keys open (KeyBoxes.cpp)
 
   ObjectRef keyBoxPanel;
+  KeyBoxParts keyBoxParts;
   ObjectRef plus3KeyButton;
   ObjectRef endKeyBoxButton;
   bool isWatchPlusKey = false;
@@ -183,8 +187,10 @@ class GameplayController final : public Component {
   // Offers before a level (LevelOffers.cpp)
 
   ObjectRef WeaponsAdsPanel;
+  WeaponOfferParts weaponOfferParts;
   ObjectRef RewardAdsPlayPanel;
 
+  /// From the remote configuration; none if what it says of this level makes no sense.
   static std::vector<WeaponsAds> GetWeaponsAdsConfigByLv(int levelId);
   void showWeaponsAdsPanel();
   void watchWeaponsAdsPanel(int weaponIndex);
@@ -260,7 +266,32 @@ class GameplayController final : public Component {
   static void credit(Payment& payment, int share);
   void settlePayments();
 
+  // DailyReward.cpp
+  void claimToday(bool isX2);
+
+  // PrizeRoulette.cpp
+  void fillRoulette(const std::vector<Gift>& strip);
+  void claimShownPrize(bool isX2);
+
+  // LevelOffers.cpp
+  bool weaponNeedsVideo() const;
+  void takeWeapon(int weaponIndex);
+  /// Whether one was open, which makes each opening take a single answer.
+  bool closeOffers();
+
+  // LevelButtons.cpp
+  Sequence doubleHero();
+  static void strengthenHero(int gain);
+  void skipLevel();
+
+  // DevelopmentKeys.cpp
+  void update() override;
+
   bool isEndPanelClaimed_ = false;
+  // While one of these runs, its panel pays nothing more.
+  SequenceHandle dailyClaim_;
+  SequenceHandle rouletteTurn_;
+  SequenceHandle chestOpening_;
   std::vector<std::shared_ptr<Payment>> payments_;
 };
 

@@ -63,6 +63,7 @@ void GameplayController::leaveLevel() {
   LoadMapController::instance->cancelLevel();
   std::exchange(spinWinPanelCoroutine, {}).stop();
   setDragInput(false);
+  closeOffers();
   for (const ObjectRef hint : {hintLv1_0, hintLv1_1, hintLv2_0, hintLv3_0, hintLv3_1}) {
     hint->setActive(false);
   }
