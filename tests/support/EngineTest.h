@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/scene/Prefab.h"
 
@@ -14,20 +15,10 @@
 
 namespace support {
 
-/// A fresh folder that is removed with everything in it.
-class TempDir final {
+class TempDir final : public app::TempFolder {
  public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
   /// Writes a file, making its folders, and returns its path.
   std::filesystem::path write(const std::string& name, const std::string& text) const;
-
- private:
-  std::filesystem::path path_;
 };
 
 /// An engine with an empty scene on a virtual clock of 60 frames a second. The test fails if an
