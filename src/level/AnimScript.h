@@ -27,6 +27,8 @@ struct AnimDef {
   float crossFadeTimeNextAnim = 0;
 };
 
+inline constexpr const char* kChestOpens = "Treasure_Open";
+
 /// The name of a state that has no prefix, such as "Dash".
 std::string stateName(NamedEnum auto key) { return std::string(enumName(key)); }
 /// The name of a state of one weapon or one kind of enemy, such as "Katana_Idle".

@@ -12,6 +12,8 @@ class CameraFollow final : public Component {
   bool isFollow = false;
   ObjectRef targetFollowTransform;
 
+  /// None stops the chase.
+  void follow(ObjectRef target);
   /// One frame's pull towards the target's x, and towards y = z = 0.
   void followTarget();
 

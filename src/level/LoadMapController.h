@@ -79,7 +79,8 @@ class LoadMapController final : public Component {
   ObjectRef draftPos;           ///< Where whatever leaves the board is parked.
   ObjectRef groundBorder;
 
-  /// Takes three physics steps. It reads the first copy and binds the objects into the second.
+  /// Takes three physics steps. The two copies are alike, and the objects are bound into the
+  /// second.
   Sequence instantiateMapIEnumerator(std::shared_ptr<LevelDataScriptable> levelDataStart,
                                      std::shared_ptr<LevelDataScriptable> levelDataCurrent);
   void instantiateMap(std::shared_ptr<LevelDataScriptable> levelDataStart,
@@ -106,7 +107,7 @@ class LoadMapController final : public Component {
   /// Resolves the floor that the hero stands on.
   void startMove();
   Sequence checkFloorObject(ObjectRef floorCurrentTransform);
-  Sequence actionObject(FloorId floorCurrentId, int posIndex);
+  void actionObject(FloorId floorCurrentId, int posIndex);
   void doneActionObject();
   void continueJoystick();
 
@@ -181,7 +182,7 @@ class LoadMapController final : public Component {
   static void addForceFloorPart(ObjectRef floorPartParent, const Burst& burst);
   static void addForceFloor_1_Part(ObjectRef item, const Burst& burst);
 
-  // The end of the level (LevelEnd.cpp, EndPanelOpening.cpp). Start these in `levelScope`.
+  // The end of the level (LevelEnd.cpp, EndPanelOpening.cpp)
 
   ObjectRef completeTextGameObject;
   ObjectRef failedTextGameObject;
@@ -189,6 +190,9 @@ class LoadMapController final : public Component {
   bool isCallLose = false;
   int coinEnd = 0;  ///< What the win panel's buttons pay.
 
+  /// Each runs its sequence in `levelScope`. A level is won or lost once.
+  void startWin(bool isSetWinAnim, float timeDelay);
+  void startLose();
   Sequence win(bool isSetWinAnim, float timeDelay);
   Sequence lose();
   Sequence winIEnumerator();
@@ -203,49 +207,55 @@ class LoadMapController final : public Component {
 
   // MapBuild.cpp
   void chooseTowerSet(StaticKeyEnum::TowerType type);
+  void buildTower(int tower, std::vector<FloorData>& floors, std::size_t girlsIndex);
   ObjectRef floorRoot(FloorId id) const;
+  /// Where the scenery that a launched boss flies into is put up.
+  ObjectRef crashSite() const;
   static void createFloor(FloorData& floor, ObjectRef root);
   void furnish(FloorPosData& slot, ObjectRef floor, std::size_t girlsIndex);
   void placeGiant(const PosDataObject& giant, ObjectRef floor);
 
   // Slots.cpp
+  /// Takes the entry off the board. Without a delay, in seconds, its object stays in view.
   void releaseSlot(FloorId floor, const FloorPosData& slot, std::optional<float> hideAfter);
 
   // Turn.cpp
-  std::optional<Sequence> interactionWith(FloorId floor, const FloorPosData& slot);
+  Sequence interactionWith(FloorId floor, const FloorPosData& slot);
 
   // FloorTransfer.cpp
-  void seatFloor(FloorId id);
-  void slideTo(ObjectRef floor, ObjectRef place, float time);
+  /// Brings the spare floor down, or makes a new one if the tower has no such floor.
+  void insertGroundFloor(FloorId spare);
+  /// Ties the floor at that place in the list to that place in the tower, without moving it.
+  const FloorData& seatFloor(FloorId id);
 
   // Progression.cpp
-  Sequence advanceTowers();
+  int countInPlay(StaticKeyEnum::ObjectType type) const;
+  /// Whether something other than enemies holds the player at this pair of towers.
+  bool isPairUnfinished() const;
+  void advanceTowers();
   void handOver();
-  bool claimPrize(StaticKeyEnum::ObjectType prize);
+  bool facesLastEnemy() const;
+  bool claimPrize(StaticKeyEnum::ObjectType prize,
+                  Sequence (LoadMapController::*action)(ObjectRef));
   bool challengeGiant();
   bool winIfNoneLeft(StaticKeyEnum::ObjectType group);
 
   // PickUps.cpp
   Sequence pickUp(Hero hero, FloorId floor, FloorPosData slot, Vec2 offsetDirection,
                   long long gain);
-  void forgoWeapon(Hero hero, FloorId floor, const FloorPosData& slot, float hideAfter,
-                   float idleAfter);
+  void offerWeapon(Hero hero, FloorId floor, const FloorPosData& slot);
 
   // BonusFloors.cpp
-  Sequence collectBonus(Hero hero, FloorId floor, FloorPosData slot, const BonusGroup* group);
-
-  // BossFight.cpp
-  Sequence powerUp(Hero hero);
+  Sequence collectBonus(Hero hero, FloorId floor, FloorPosData slot, BonusGroup group);
 
   // BossFlight.cpp
-  void launchBoss(Enemy boss);
+  Sequence launchBoss(Enemy boss);
   void restoreGravity();
 
   // LevelEnd.cpp
-  void startWin(bool isSetWinAnim, float timeDelay);
-  void startLose();
-  void grantReward();
   void showAdThen(const char* placement, Sequence (LoadMapController::*panel)());
+
+  SequenceHandle countUp_;
 };
 
 }  // namespace game
