@@ -51,7 +51,7 @@ TEST_F(Hazards, AMoverWaitsAndThenLapsItsTrackInItsTime) {
   run(0.9f);
   EXPECT_THAT(moved->position(), IsAt(Vec3()));
   run(0.1f);
-  for (const Vec3 quarter : {Vec3(2, 0, 0), Vec3(0, 0, 1), Vec3(-2, 0, 0), Vec3(0, 0, -1)}) {
+  for (const Vec3& quarter : {Vec3(2, 0, 0), Vec3(0, 0, 1), Vec3(-2, 0, 0), Vec3(0, 0, -1)}) {
     run(1);
     EXPECT_LT(glm::distance(moved->position(), quarter), 0.35f);
   }
