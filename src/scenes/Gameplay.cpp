@@ -4,6 +4,7 @@
 #include "scenes/flow/Screens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/meta/Meta.h"
+#include "scenes/rewards/Rewards.h"
 #include "scenes/shell/Shell.h"
 #include "data/PrefabsList.h"
 #include "flow/GameplayController.h"
@@ -45,6 +46,11 @@ SceneDef gameplayScene(GameplayDef def) {
               buildShop,
               buildLuckySpin,
               buildMissions,
+              buildDailyReward,
+              buildPrizeRoulette,
+              buildChallenges,
+              buildKeyBoxes,
+              buildOffers,
               buildNetworkPopup,
               buildGiftPopup,
           }};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace scenes {
 
@@ -14,5 +14,11 @@ class Visibility final : public engine::Component {
   void whenEnabled() override { changed(true); }
   void whenDisabled() override { changed(false); }
 };
+
+/// Keeps `standIn` shown whenever `other` is not.
+inline void showUnless(engine::ObjectRef standIn, engine::ObjectRef other) {
+  other->add<Visibility>().changed.add(standIn,
+                                       [standIn](bool isShown) { standIn->setActive(!isShown); });
+}
 
 }  // namespace scenes
