@@ -43,7 +43,8 @@ void ChallengeController::showEnemy(StaticKeyEnum::EnemyCharacterId enemy) {
   StaticVar::setActiveChildTransform(enemyFigures, name);
   if (wasHidden && figure->isActiveInHierarchy()) {
     figure->get<AnimScript>()->setAnim(
-        {.nameAnimation = stateName(enemy, StaticKeyEnum::animationKeyEnemyChracter::Idle)});
+        {.nameAnimation = stateName(enemy, StaticKeyEnum::animationKeyEnemyChracter::Idle),
+         .loop = true});
   }
 }
 

@@ -24,8 +24,7 @@ void togglePause() {
 
 void winLevel() {
   if (!JoystickNumberController::instance->playerCharacterController) return;
-  LoadMapController& map = *LoadMapController::instance;
-  map.start(map.win(false, 0), map.levelScope);
+  LoadMapController::instance->startWin(false, 0);
 }
 
 void giveGems() {
