@@ -6,7 +6,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,6 +112,9 @@ class AdsController final : public Component {
   // Whole real seconds since launch. They start far enough back for any interval to have passed.
   int lastTimeShowInter_ = -1000;
   int lastTimeShowRewardOrAppOpenAds_ = -1000;
+  // Finished shows. A request that is overtaken by one is answered without an ad of its own.
+  unsigned interstitialsFinished_ = 0;
+  unsigned rewardsFinished_ = 0;
   bool isShowMREC_ = false;
   std::vector<Ref<ZepToolKit::NativeAdPanel>> nativeAdPanels_;
 };

@@ -52,6 +52,8 @@ class Advertisements final : public Component, public AdTuning, public AdRelay {
   void SetUserConsent(bool accept);
   void SetCCPAConsent(bool accept);
   void UpdateUserConsent();
+  /// Only stores the answer; no network is told.
+  static void SetConsent(std::string_view fileName, bool accept);
   static UserConsent GetConsent(std::string_view fileName);
   static bool ConsentWasSet(std::string_view fileName);
   static UserConsent GetUserConsent();
@@ -165,6 +167,14 @@ class Advertisements final : public Component, public AdTuning, public AdRelay {
     std::function<void(ICustomAds&)> show;
   };
 
+  /// Seconds of game time that must have passed.
+  struct Caps {
+    float fromStart;
+    float afterAppOpen;
+    float afterInterstitial;
+    float afterRewarded;
+  };
+
   /// The loading screen's wait for an ad. Its budget is spent across calls.
   struct LoadingWait {
     float waited = 0;  // seconds
@@ -193,24 +203,26 @@ class Advertisements final : public Component, public AdTuning, public AdRelay {
   void ApplySettings();
   void LoadRemoteConfigAdOrder();
   Sequence loadOrderFile(std::string url);
+  /// That network's entry alone; empty when it is not in the list.
+  static Advertisers only(SupportedAdvertisers network, Advertisers among);
   Advertisers serving(SupportedAdTypes type) const { return advertisersByType_[enumIndex(type)]; }
   Ref<ICustomAds> pick(SupportedAdTypes type) const { return UseOrder(serving(type), type); }
 
   // Full-screen ads
-  struct Caps;
   bool passes(const Caps& caps) const;
   void requestInterstitial(ShowRequest request, const Action& refused);
   void requestRewarded(ShowRequest request, const BoolCallback& CompleteMethod);
+  /// False when nothing will be shown.
   bool tryToShow(ShowRequest request);
   Ref<ICustomAds> acceptRequest(const ShowRequest& request);
-  Ref<ICustomAds> preferredNetwork(SupportedAdTypes type, SupportedAdvertisers network) const;
+  Ref<ICustomAds> chooseNetwork(const ShowRequest& request) const;
   Sequence showAfterLoadingPopup(Ref<ICustomAds> network, ShowRequest request);
   void handOver(ICustomAds& network, const ShowRequest& request);
   Sequence waitForAd(SupportedAdTypes type, Action show, Action giveUp);
   Sequence showNoVideoNotice();
 
   // The banner
-  void LoadBanner(std::optional<SupportedAdvertisers> advertiser);
+  void LoadBanner();
   void askForBanner(Ref<ICustomAds> network);
   void restartBannerSearch();
   void BannerDisplayedResult(bool succesfullyDisplayed);

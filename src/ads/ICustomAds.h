@@ -21,6 +21,9 @@ using TextCallback = std::function<void(const std::string&)>;
 /// before the show returns. The queries about full-screen ads are cheap and change nothing.
 class ICustomAds : public Component {
  public:
+  /// The adapter as the log calls it.
+  virtual std::string description() const = 0;
+
   virtual void InitializeAds(UserConsent consent, UserConsent ccpaConsent,
                              std::span<const PlatformSettings> platformSettings) = 0;
 

@@ -1,5 +1,6 @@
 #include "scenes/LoadingScreen.h"
 
+#include "scenes/ads/Ads.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/shell/Shell.h"
 #include "scenes/toolkit/AnalyticsAdapters.h"
@@ -21,6 +22,7 @@ void addPersistentRoot(Node scene) {
   root.add<game::RealTime>();
   root.add<game::NumberListController>();
   addAnalyticsAdapters(root);
+  addAds(root);
 }
 
 }  // namespace

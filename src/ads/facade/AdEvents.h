@@ -4,7 +4,6 @@
 #include "ads/AdEventData.h"
 #include "engine/core/Event.h"
 
-#include <span>
 #include <string>
 
 namespace ZepToolKit {
@@ -15,8 +14,8 @@ struct AdEvents {
   using ReportEvent = engine::Event<const AdEventData&>;
   using Member = ReportEvent AdEvents::*;
 
-  /// The events that are passed on to analytics under a prefix such as `ad_inter`.
-  static std::span<const Member> trackedAs(AdsTrackingEvent kind);
+  /// Passes every report but the MREC's on to analytics, for as long as `owner` lasts.
+  void relayToAnalytics(engine::Lifetime owner);
 
   ReportEvent OnBannerCallLoad, OnBannerRequest, OnBannerLoaded, OnBannerLoadFailed,
       OnBannerCallShow, OnBannerFailed, OnBannerClicked, OnBannerOpen, OnBannerPaid, OnBannerShow,

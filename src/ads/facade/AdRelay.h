@@ -9,6 +9,7 @@ namespace ZepToolKit {
 /// The side of the facade that the adapters report to. It stamps each report with its placement,
 /// counts ads for the level being played, and raises the matching event.
 class AdRelay : public AdEvents {
+ protected:
   using Report = const AdEventData&;
   using Type = SupportedAdTypes;
   using Step = AdsTrackingEvent;

@@ -33,7 +33,8 @@ LocalServices::LocalServices(const LocalServicesDef& def)
       attribution(install<Attribution, LocalAttribution>(def.dataFolder)),
       remoteConfig(
           install<RemoteConfig, LocalRemoteConfig>(remoteConfigSource(def), def.dataFolder)),
-      messaging(install<Messaging, LocalMessaging>()) {
+      messaging(install<Messaging, LocalMessaging>()),
+      ads(def.dataFolder) {
   // If this fails, each service says so when it first cannot write.
   std::error_code ignored;
   std::filesystem::create_directories(def.dataFolder, ignored);

@@ -6,6 +6,7 @@
 #include "platform/local/LocalDevice.h"
 #include "platform/local/LocalMessaging.h"
 #include "platform/local/LocalRemoteConfig.h"
+#include "platform/local/ads/LocalAds.h"
 
 #include <filesystem>
 #include <string>
@@ -33,6 +34,7 @@ class LocalServices final {
   LocalAttribution& attribution;
   LocalRemoteConfig& remoteConfig;
   LocalMessaging& messaging;
+  LocalAds ads;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "scenes/board/Board.h"
 
+#include "scenes/ads/Ads.h"
 #include "scenes/board/BadgeLayout.h"
 #include "scenes/board/BossScenery.h"
 #include "scenes/board/Effects.h"
@@ -56,6 +57,7 @@ void fillTemplates(game::PrefabsList& prefabs) {
   prefabs.floorPrefab = floorTemplate();
   prefabs.tower_1_FloorPrefab = breakableFloorTemplate();
   prefabs.towerBossDestroyPrefab = crashSiteTemplate();
+  prefabs.nativeAdsIngame = nativeAdBoard();
   fillItemTemplates(prefabs);
   fillCast(prefabs);
 }

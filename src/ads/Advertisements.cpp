@@ -1,0 +1,34 @@
+#include "ads/Advertisements.h"
+
+#include "ads/util/ScreenWriter.h"
+#include "ads/util/Utf16Units.h"
+
+namespace ZepToolKit {
+
+Ref<Advertisements> Advertisements::Instance() {
+  if (!instance_) {
+    const ObjectRef go = Object::create("MobieAdsScripts");
+    go->makePersistent();
+    instance_ = go->add<Advertisements>();
+  }
+  return instance_;
+}
+
+std::string Advertisements::ConvertErrorMessage(std::string_view errorMessage) {
+  constexpr int kLongest = 90;
+  if (errorMessage.empty()) return "Value of ErrorMessage is null";
+
+  std::size_t end = 0;
+  for (int units = 0; end < errorMessage.size(); ++end) {
+    units += utf16UnitsBegunBy(errorMessage[end]);
+    if (units > kLongest) break;
+  }
+  return std::string(errorMessage.substr(0, end));
+}
+
+void Advertisements::writeDebugLine(const std::string& line) {
+  Log::info("{}", line);
+  ScreenWriter::Write(line);
+}
+
+}  // namespace ZepToolKit
