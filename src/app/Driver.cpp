@@ -28,7 +28,7 @@ constexpr int framesInADrag = 6;
 
 template <class... Values>
 [[noreturn]] void fail(fmt::format_string<Values...> format, Values&&... values) {
-  throw std::runtime_error(fmt::format(format, std::forward<Values>(values)...));
+  throw CommandError(fmt::format(format, std::forward<Values>(values)...));
 }
 
 constexpr std::string_view blanks = " \t\r\n";

@@ -7,11 +7,17 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace app {
+
+/// A command is malformed, or asks for what a player could not do just now.
+struct CommandError final : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 /// The whole game on a virtual clock, played by the commands of docs/driver.md. It acts only as a
 /// player or a phone can.
