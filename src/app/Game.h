@@ -15,9 +15,9 @@ class Game final {
 
   void setInBackground(bool inBackground);
   void setOnline(bool online) { services.device.isOnline = online; }
-  void setAdMode(platform::AdMode mode);
+  void setAdMode(platform::AdMode mode) { services.ads.setMode(mode); }
   /// "Interstitial", "Rewarded" or "AppOpen" while one is up, and otherwise empty.
-  std::string fullScreenAd() const;
+  std::string fullScreenAd() const { return services.ads.fullScreenAd(); }
   bool isAdUp() const { return !fullScreenAd().empty(); }
 
   engine::Engine engine;
