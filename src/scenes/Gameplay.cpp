@@ -53,6 +53,7 @@ SceneDef gameplayScene(GameplayDef def) {
               buildOffers,
               buildNetworkPopup,
               buildGiftPopup,
+              bindNativeAds,
           }};
 }
 

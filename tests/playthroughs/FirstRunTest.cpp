@@ -1,0 +1,80 @@
+#include "flow/GameplayController.h"
+#include "flow/LoadingScene.h"
+#include "playthroughs/FlowTest.h"
+#include "engine/prefs/Prefs.h"
+
+namespace {
+
+using FirstRunTest = support::FlowTest;
+using game::GameplayController;
+
+constexpr const char* kFirstTip = "Drag your hero to an enemy with a smaller number!";
+
+TEST_F(FirstRunTest, TheBarCountsUpOnATimerAndThenFollowsTheLoad) {
+  launch();
+  wait(4.4);
+  const int percent = std::stoi(state()["texts"].back().get<std::string>());
+  EXPECT_THAT(percent, testing::AllOf(testing::Ge(59), testing::Le(78)));
+  waitUntil([this] { return state()["scene"] == "Gameplay"; }, "the game", 1);
+  EXPECT_FALSE(game::LoadingScene::instance);
+  EXPECT_TRUE(shows("100%"));
+  wait(1.2);
+  EXPECT_FALSE(isOpen("loadingScenePanel"));
+  EXPECT_EQ(save()["SessionOpen"], 1);
+}
+
+TEST_F(FirstRunTest, ANewPlayerIsLedThroughTheFirstLevelIntoTheSecond) {
+  launch();
+  waitForLevel(0);
+  wait(1.5);
+  EXPECT_FALSE(isOpen("menuPanel"));
+  EXPECT_FALSE(canTap("backMenuIngame"));
+  EXPECT_TRUE(shows(kFirstTip));
+  EXPECT_TRUE(shows("Defeat every enemy"));
+
+  moveTo(1, 1);
+  EXPECT_EQ(level()["hero"]["floor"], Json({0, 0})) << "the hint allows only its own floor";
+  moveTo(1, 0);
+  wait(0.5);
+  EXPECT_TRUE(GameplayController::instance->hintLv1_1->isActive());
+  EXPECT_FALSE(shows(kFirstTip));
+  play("drag 1 1");
+  waitForPanel("winPanel");
+  EXPECT_TRUE(engine::prefs().has("IsDoneTutorial"));
+
+  tap("rewardCoinWinPanel");
+  waitForLevel(1);
+  wait(1.5);
+  EXPECT_THAT(coins(), testing::AnyOf(200, 300, 500));
+  EXPECT_TRUE(shows("Level 2"));
+  EXPECT_TRUE(canTap("backMenuIngame"));
+  EXPECT_TRUE(GameplayController::instance->hintLv2_0->isActive());
+  EXPECT_EQ(eventCount("level_start"), 2);
+
+  launchToMenu();
+  EXPECT_TRUE(shows("Level 2"));
+  EXPECT_EQ(save()["SessionOpen"], 2);
+}
+
+TEST_F(FirstRunTest, AReturningPlayerNeverSeesTheFirstTip) {
+  launchToMenu();
+  EXPECT_FALSE(shows(kFirstTip));
+  tap("tapPlay");
+  waitForLevel(0);
+  wait(1);
+  EXPECT_FALSE(shows(kFirstTip));
+}
+
+TEST_F(FirstRunTest, TheLoadingAdHoldsTheGameBackUntilItIsClosed) {
+  Arguments arguments =
+      remoteConfig({{"rate_inter_open", 100}, {"interval_interstitial_from_start", 0}});
+  launch(arguments);
+  waitUntil([this] { return isAdUp(); }, "the loading ad");
+  EXPECT_EQ(state()["ad"], "Interstitial");
+  wait(5);
+  EXPECT_EQ(state()["scene"], "LoadingScene");
+  tap("closeAd");
+  waitForLevel(0);
+}
+
+}  // namespace
