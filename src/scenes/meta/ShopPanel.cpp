@@ -3,6 +3,7 @@
 #include "scenes/meta/Meta.h"
 #include "scenes/meta/ShopCell.h"
 #include "scenes/meta/Tabs.h"
+#include "flow/GameplayController.h"
 #include "level/PlayerUICharacter.h"
 #include "meta/ShopController.h"
 
@@ -85,6 +86,7 @@ void buildShop(Node scene) {
   shop.shopPanel = page.root;
   addStage(page.body, shop);
   addCatalogue(page.body, shop);
+  scene.find<game::GameplayController>().listPlayerUI.push_back(shop.playerCharacterUIShop);
 
   // On a canvas of its own, since it must also cover the panels that are built after this one.
   const Node cover = kit::canvas(scene, "ShopBlockerCanvas", kit::kShellOrder - 1);
