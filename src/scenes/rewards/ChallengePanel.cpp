@@ -1,6 +1,7 @@
 #include "scenes/cast/Cast.h"
 #include "scenes/meta/MenuPage.h"
 #include "scenes/rewards/Rewards.h"
+#include "data/LevelLoader.h"
 #include "flow/ChallengeController.h"
 
 namespace scenes {
@@ -8,7 +9,6 @@ namespace {
 
 using game::ChallengeController;
 
-constexpr int kMostTowers = 8;
 constexpr float kStageHeight = 22;
 
 void addStage(Node body, ChallengeController& challenges) {
@@ -53,7 +53,7 @@ Text& addReward(Node row, std::string_view picture, float x) {
 void addFacts(Node body, ChallengeController& challenges) {
   const Node sheet = kit::popIn(kit::picture(body, "ui/frame/sheet", kit::at(0, -142, 500, 180)));
   const Node towers = kit::box(addRow(sheet, "Towers", 40), "Towers");
-  for (int i = 0; i < kMostTowers; ++i) {
+  for (std::size_t i = 0; i < game::kMaxTowers; ++i) {
     kit::icon(towers, "ui/icon/tower", {-90 + 42.f * static_cast<float>(i), 0}, 52);
   }
   challenges.towerIcons = towers;

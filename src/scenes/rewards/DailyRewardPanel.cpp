@@ -52,8 +52,8 @@ Node addClaimableMark(Node cell) {
 
 Node addClaimedMark(Node cell) {
   const Node mark =
-      kit::picture(cell, "ui/frame/cellWhite", RectDef::filling(), palette::night.withAlpha(0.5f));
-  kit::popIn(kit::icon(mark, "ui/mark/tick", {0, -2}, 68));
+      kit::picture(cell, "ui/frame/cellWhite", RectDef::filling(), palette::green.withAlpha(0.4f));
+  kit::popIn(kit::icon(mark, "ui/mark/tick", {-24, 28}, 52, Anchor::bottomRight));
   return mark.hidden();
 }
 
