@@ -50,8 +50,8 @@ TEST_F(DriverTest, TheSameSeedAndInputGiveTheSameRunDrawnOrNot) {
   const std::string first = "wait 8\ndrag 1 0\nwait 1\n";
   const std::string rest = "settle\ndrag 1 1\nwait 12\n";
   const auto lastState = [&](const std::string& script) {
-    const Outcome run =
-        runProgram("outnumber-drive --seed 7 --date 2026-01-31T12:00:00Z", first + script + rest);
+    const Outcome run = runProgram(
+        "outnumber-drive --seed 7 --ads nofill --date 2026-01-31T12:00:00Z", first + script + rest);
     Json state = Json::parse(run.output.substr(run.output.rfind("{\"ok\"")));
     state["stats"].erase("drawCalls");
     return state;
@@ -63,7 +63,7 @@ TEST_F(DriverTest, TheSameSeedAndInputGiveTheSameRunDrawnOrNot) {
 }
 
 TEST_F(DriverTest, AScriptCanDragAsSoonAsTheFirstLevelSettles) {
-  launch();
+  launch({"--ads", "nofill"});
   play("settle");
   moveTo(1, 0);
   EXPECT_EQ(level()["hero"]["floor"], Json({1, 0}));

@@ -128,9 +128,13 @@ void Monkey::pressKey() {
   const char key = pick(std::string_view("CCGGWWNNNMVIHLPR"));
   command(fmt::format("key {}", key));
   if (key != 'P') return;
-  tap();
-  // An ad that came up meanwhile keeps keys from the game.
-  while (Time::scale() == 0) driver->game().isAdUp() ? tap() : command("key P");
+  scribble();
+  doubleTap();
+  // An ad keeps keys from the game.
+  while (Time::scale() == 0) {
+    command(driver->game().isAdUp() ? "tap closeAd" : "key P");
+    idle();
+  }
 }
 
 void Monkey::relaunch() {
