@@ -131,8 +131,10 @@ bool JoystickNumberController::checkHint() {
 }
 
 bool JoystickNumberController::checkPanelOvercast() {
-  return !UIController::instance->loadingAdsPanel->isActive() &&
-         !Canvas::hitTest(Input::pointer().position);
+  const UIController& shell = *UIController::instance;
+  // These are up only for a moment, and to guard the buttons.
+  const std::array passing{shell.notRaycast, shell.loadingScenePanel};
+  return !shell.loadingAdsPanel->isActive() && !Canvas::hitTest(Input::pointer().position, passing);
 }
 
 void JoystickNumberController::resetFloorHighlight() {

@@ -22,8 +22,8 @@ struct LiveCanvases final : System {
 
 }  // namespace
 
-ObjectRef Canvas::hitTest(Vec2 screenPosition) {
-  return service<PointerRouter>().objectUnder(screenPosition);
+ObjectRef Canvas::hitTest(Vec2 screenPosition, std::span<const ObjectRef> ignored) {
+  return service<PointerRouter>().objectUnder(screenPosition, ignored);
 }
 
 void Canvas::fitAll() {

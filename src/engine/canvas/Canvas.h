@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <span>
+
 namespace engine {
 
 class Rect;
@@ -16,7 +18,8 @@ class Canvas final : public Component {
   float matchWidthOrHeight = 0;
 
   /// The object whose graphic takes a press at this screen position, on any canvas, or none.
-  static ObjectRef hitTest(Vec2 screenPosition);
+  /// It looks through the `ignored` objects.
+  static ObjectRef hitTest(Vec2 screenPosition, std::span<const ObjectRef> ignored = {});
 
   /// Catches every live canvas up with the screen and the main camera. The engine does so in each
   /// frame, and again before it draws or tests the pointer.

@@ -38,9 +38,9 @@ PointerRouter::Handlers PointerRouter::Handlers::of(ObjectRef object) {
   return handlers;
 }
 
-ObjectRef PointerRouter::objectUnder(Vec2 position) {
+ObjectRef PointerRouter::objectUnder(Vec2 position, std::span<const ObjectRef> ignored) {
   list_.gatherScreen(DrawList::Purpose::Pointer);
-  const DrawItem* item = list_.topmostUnder(position);
+  const DrawItem* item = list_.topmostUnder(position, ignored);
   return item ? item->object : nullptr;
 }
 

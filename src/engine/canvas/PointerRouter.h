@@ -22,7 +22,7 @@ class PointerRouter final : public System {
     static Handlers of(ObjectRef object);
   };
 
-  ObjectRef objectUnder(Vec2 position);
+  ObjectRef objectUnder(Vec2 position, std::span<const ObjectRef> ignored = {});
 
  private:
   void beginFrame() override;

@@ -73,9 +73,10 @@ void DrawList::gather(const View& view, Purpose purpose) {
   if (purpose == Purpose::Drawing) dropHidden(screen);
 }
 
-const DrawItem* DrawList::topmostUnder(Vec2 pixel) const {
-  const auto found = std::find_if(ordered_.rbegin(), ordered_.rend(),
-                                  [pixel](const DrawItem* item) { return item->isUnder(pixel); });
+const DrawItem* DrawList::topmostUnder(Vec2 pixel, std::span<const ObjectRef> ignored) const {
+  const auto found = std::find_if(ordered_.rbegin(), ordered_.rend(), [&](const DrawItem* item) {
+    return item->isUnder(pixel) && std::ranges::count(ignored, ObjectRef(item->object)) == 0;
+  });
   return found != ordered_.rend() ? *found : nullptr;
 }
 

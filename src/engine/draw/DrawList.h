@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/draw/Placement.h"
 #include "engine/draw/View.h"
 
@@ -43,7 +44,7 @@ class DrawList final {
   std::span<const DrawItem> itemsInHierarchyOrder() const { return items_; }
   /// Whether the first item hides the whole view.
   bool coversView() const { return coversView_; }
-  const DrawItem* topmostUnder(Vec2 pixel) const;
+  const DrawItem* topmostUnder(Vec2 pixel, std::span<const ObjectRef> ignored = {}) const;
 
  private:
   /// What an object inherits from those above it.
