@@ -15,7 +15,7 @@ namespace scenes {
 /// which is the child of whoever owns the number.
 class Badge final : public engine::Component {
  public:
-  static constexpr float height = 0.36f;
+  static constexpr float height = 0.41f;
 
   struct Def {
     engine::Ref<engine::Image> plate;

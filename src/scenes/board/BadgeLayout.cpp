@@ -21,7 +21,7 @@ constexpr float gap = 0.03f;
 /// How far from a floor's middle its numbers may reach.
 constexpr float reach = geometry::towerSpacing / 2 - 0.05f;
 /// The heights of the two rows above a floor's origin.
-constexpr float lowerRow = 1.52f;
+constexpr float lowerRow = 1.53f;
 constexpr float upperRow = lowerRow + Badge::height;
 /// Neighbours that would overlap by more than this are staggered instead of pushed apart.
 constexpr float tolerableOverlap = 0.12f;

@@ -21,8 +21,8 @@ struct Plate {
 
 /// By `BadgeShape`.
 constexpr Plate plates[] = {
-    {"world/badges/shield", pixels(14)},
-    {"world/badges/hexagon", pixels(20)},
+    {"world/badges/shield", pixels(17)},
+    {"world/badges/hexagon", pixels(21)},
     {"world/badges/pill", pixels(18)},
     {"world/badges/square", pixels(14)},
 };
@@ -38,7 +38,7 @@ game::NumberValue& addBadge(Node owner, BadgeShape shape, float height) {
   const Node badge = label.child("Badge");
   const Node face = addPicture(badge, plate.picture, order::badge);
 
-  Text& number = face.child("Text").add<Text>("", pixels(23));
+  Text& number = face.child("Text").add<Text>("", pixels(27));
   number.order = order::badge + 1;
   number.maxWidth = widestPlate - plate.margin;
   number.outlineColor = Color::hex(0x241b3a);

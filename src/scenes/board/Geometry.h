@@ -40,6 +40,7 @@ inline constexpr int nearLand = -70;
 inline constexpr int roof = -30;
 inline constexpr int room = -20;
 inline constexpr int highlight = -5;
+inline constexpr int halo = -2;
 inline constexpr int gate = 5;
 inline constexpr int ground = 10;
 inline constexpr int debris = 15;

@@ -24,8 +24,8 @@ using WeaponsId = game::StaticKeyEnum::WeaponsId;
 
 namespace {
 
-constexpr float badgeHeight = 1.38f;
-constexpr float hoverHeight = 0.62f;
+constexpr float badgeHeight = 1.39f;
+constexpr float hoverHeight = 0.6f;
 
 constexpr Color gainGlow = Color::hex(0xb4ff8c);
 constexpr Color keyGlow = Color::hex(0xffe27a);
@@ -48,14 +48,13 @@ Script& addScript(Node object) {
 game::BuffItemScript& buildPickUp(Node item, const std::string& picture, Color glow) {
   auto& script = addScript<game::BuffItemScript>(item);
   const Node model = script.modelPos;
-  addPicture(model, "objects/items/shadow").at(0, pixels(3));
-  addPicture(model, "objects/items/halo", 0, glow)
+  addPicture(model, "objects/items/shadow", order::halo).at(0, pixels(3));
+  addPicture(model, "objects/items/halo", order::halo, glow)
       .at(0, hoverHeight)
       .scaled(1.15f)
       .add<Sway>(Sway::Def{.spin = -25});
   addPicture(model, picture)
       .at(0, hoverHeight)
-      .scaled(0.92f)
       .add<Sway>(Sway::Def{.period = 1.8f, .rise = 0.05f, .tilt = 4});
   return script;
 }
@@ -132,7 +131,7 @@ Prefab obstacleTemplate(ObstacleObjectId id, void (*buildModel)(Node)) {
   return {named("ObstacleObject_", id), [=](Node obstacle) {
             auto& script = addScript<game::ObstacleObjectScript>(obstacle);
             script.obstacleObjectId = id;
-            buildModel(script.modelPos);
+            buildModel(Node(script.modelPos).scaled(0.9f));
             script.numberValueScript = addBadge(obstacle, BadgeShape::Square, badgeHeight);
             script.numberValueScript->prefixChar = "-";
           }};
