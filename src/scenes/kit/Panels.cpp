@@ -23,7 +23,7 @@ Node panel(Node parent, std::string name) {
 }
 
 Node dimmedPanel(Node parent, std::string name, float opacity) {
-  return blocker(parent, std::move(name), palette::ink.withAlpha(opacity)).tagged("Panel");
+  return blocker(parent, std::move(name), Color::hex(0x1a0f42, opacity)).tagged("Panel");
 }
 
 Popup popup(Node parent, const PopupDef& def) {
@@ -39,7 +39,7 @@ Popup popup(Node parent, const PopupDef& def) {
 Node page(Node parent, std::string name, std::string title, Action onClose) {
   const Node page = blocker(parent, std::move(name), Color::hex(0x8a4fb8)).tagged("Panel");
   picture(page, "ui/light/fade", RectDef::filling(), Color::hex(0x271c5c));
-  label(page, std::move(title), {.rect = at(0, -46, 250, 60, Anchor::top), .size = 42});
+  label(page, std::move(title), {.rect = at(0, -46, 220, 60, Anchor::top), .size = 42});
   closeButton(page, page, "ui/glyph/back", at(46, -46, 66, 66, Anchor::topLeft), onClose);
   return page;
 }

@@ -28,11 +28,18 @@ Node addGrid(Node sheet, Shop& shop, const ShopFamily& family,
              const std::vector<std::string>& icons, const ShopOperations& operations) {
   const Node grid = kit::box(sheet, "t_" + operations.family + "Shop");
   const Node rows = kit::box(kit::box(grid, "View"), "Rows");
-  for (int cell = 0; cell + family.firstShown < std::ssize(icons); ++cell) {
-    const Vec2 place{cell % Shop::kCellsInRow, cell / Shop::kCellsInRow};
-    if (place.x == 0) kit::box(rows, "Row", kit::at(0, 3 + (1 - place.y) * kCellPitch.y, 0, 0));
-    addShopCell(rows->children().back(), (place.x - 2.5f) * kCellPitch.x,
-                icons[cell + family.firstShown], shop, operations);
+  std::size_t item = family.firstShown;
+  for (const float y : {kCellPitch.y + 3, 3.f, 3 - kCellPitch.y}) {
+    const Node row = kit::box(rows, "Row", kit::at(0, y, 0, 0));
+    for (int column = 0; column < Shop::kCellsInRow; ++column, ++item) {
+      const float x = (static_cast<float>(column) - 2.5f) * kCellPitch.x;
+      if (item < icons.size()) {
+        addShopCell(row, x, icons[item], shop, operations);
+      } else {
+        kit::picture(grid, "ui/frame/well", {.position = {x, y}, .size = kShopCellSize - 4.f},
+                     palette::white.withAlpha(0.6f));
+      }
+    }
   }
   return grid;
 }

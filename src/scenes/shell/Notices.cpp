@@ -49,8 +49,7 @@ void addNotices(Node canvas, game::UIController& shell) {
   shell.noInternetNoticationObject =
       addToast(canvas, "noInternetNoticationObject", "ui/icon/offline", "No internet connection.");
   shell.adsNotReadyNoticationObject =
-      addToast(canvas, "adsNotReadyNoticationObject", "ui/icon/noVideo",
-               "No video is ready yet. Try again soon.");
+      addToast(canvas, "adsNotReadyNoticationObject", "ui/icon/noVideo", "No video is ready yet.");
 }
 
 }  // namespace scenes
