@@ -1,0 +1,123 @@
+// Every network, full-screen format and outcome, from the first load to the next ad.
+
+#include "ads/AdsTest.h"
+#include "engine/core/Application.h"
+
+namespace ZepToolKit {
+namespace {
+
+NAMED_ENUM(Outcome, Watched, ClosedEarly, FailedToShow, Expired, NoFill, Offline);
+
+using enum Outcome;
+using enum SupportedAdTypes;
+using enum SupportedAdvertisers;
+
+struct Case {
+  SupportedAdvertisers network;
+  SupportedAdTypes format;
+  Outcome outcome;
+  /// What follows the request. In capitals is the caller's callback.
+  const char* trail;
+};
+
+#define RELOAD "call_load request loaded"
+
+constexpr Case kCases[] = {
+    {Admob, Interstitial, Watched, "call_show show paid open DONE closed hide " RELOAD},
+    {Admob, Interstitial, ClosedEarly, "call_show show paid open DONE closed hide " RELOAD},
+    {Admob, Interstitial, FailedToShow, "call_show show DONE hide " RELOAD},
+    {Admob, Interstitial, Expired, "show hide DONE " RELOAD},
+    {Admob, Interstitial, NoFill, "DONE"},
+    {Admob, Interstitial, Offline, "DONE"},
+
+    {Admob, Rewarded, Watched, "call_show show paid open EARNED receive closed hide " RELOAD},
+    {Admob, Rewarded, ClosedEarly,
+     "call_show show paid open closed hide call_load request FORFEITED loaded"},
+    {Admob, Rewarded, FailedToShow, "call_show show FORFEITED hide " RELOAD},
+    {Admob, Rewarded, Expired, "show hide FORFEITED " RELOAD},
+    {Admob, Rewarded, NoFill, ""},
+    {Admob, Rewarded, Offline, ""},
+
+    {Admob, AppOpen, Watched, "call_show show open paid closed hide call_load request DONE loaded"},
+    {Admob, AppOpen, ClosedEarly,
+     "call_show show open paid closed hide call_load request DONE loaded"},
+    {Admob, AppOpen, FailedToShow, "call_show show call_load request DONE hide show_failed loaded"},
+    {Admob, AppOpen, Expired, "call_show show hide show_failed DONE " RELOAD},
+    {Admob, AppOpen, NoFill, "DONE"},
+    {Admob, AppOpen, Offline, "DONE"},
+
+    {AppLovin, Interstitial, Watched, "call_show show open paid closed hide DONE " RELOAD},
+    {AppLovin, Interstitial, ClosedEarly, "call_show show open paid closed hide DONE " RELOAD},
+    {AppLovin, Interstitial, FailedToShow, "call_show show hide call_load request DONE loaded"},
+    {AppLovin, Interstitial, Expired, "call_show show hide DONE " RELOAD},
+    {AppLovin, Interstitial, NoFill, "DONE"},
+    {AppLovin, Interstitial, Offline, "DONE"},
+
+    {AppLovin, Rewarded, Watched, "call_show show open paid receive EARNED closed hide " RELOAD},
+    {AppLovin, Rewarded, ClosedEarly,
+     "call_show show open paid closed hide call_load request FORFEITED loaded"},
+    {AppLovin, Rewarded, FailedToShow, "call_show show hide call_load request FORFEITED loaded"},
+    {AppLovin, Rewarded, Expired, "call_show show hide FORFEITED " RELOAD},
+    {AppLovin, Rewarded, NoFill, ""},
+    {AppLovin, Rewarded, Offline, ""},
+
+    {AppLovin, AppOpen, Watched, "call_show show open paid closed hide DONE " RELOAD},
+    {AppLovin, AppOpen, ClosedEarly, "call_show show open paid closed hide DONE " RELOAD},
+    {AppLovin, AppOpen, FailedToShow, "call_show show hide show_failed DONE " RELOAD},
+    {AppLovin, AppOpen, Expired, "DONE"},
+    {AppLovin, AppOpen, NoFill, "DONE"},
+    {AppLovin, AppOpen, Offline, "DONE"},
+};
+
+class OutcomesTest : public AdsTest, public testing::WithParamInterface<Case> {
+ protected:
+  void request(SupportedAdTypes format) {
+    const Action done = [this] { trail.push_back("DONE"); };
+    const auto completed = [this](bool paid) { trail.push_back(paid ? "EARNED" : "FORFEITED"); };
+    if (format == Interstitial) ads().ShowInterstitial("here", done);
+    if (format == Rewarded) ads().ShowRewardedVideo("here", completed);
+    if (format == AppOpen) ads().ShowAppOpenAdWithNoConditions("here", done);
+  }
+};
+
+TEST_P(OutcomesTest, IsReportedAndAnsweredOnce) {
+  const auto [network, format, outcome, expected] = GetParam();
+  useOnly(network);
+  if (outcome == NoFill) networks().setMode(platform::AdMode::nofill);
+  if (outcome == FailedToShow) networks().setMode(platform::AdMode::showfail);
+  if (outcome == Offline) setOnline(false);
+  follow(format);
+  startAds();
+  EXPECT_EQ(takeTrail(), outcome == Offline  ? ""
+                         : outcome == NoFill ? "call_load request load_failed"
+                                             : RELOAD);
+  reports.clear();
+
+  // An app-open ad is shown at once; the others can go stale behind the loading popup.
+  if (outcome == Expired && format == AppOpen) local(network).expireAds();
+  request(format);
+  if (outcome == Expired) local(network).expireAds();
+  if (outcome == Watched) closeAdAfter(3.5f);
+  if (outcome == ClosedEarly) closeAdAfter(1);
+  run(1);
+
+  EXPECT_EQ(takeTrail(), expected);
+  for (const AdEventData& report : reports) {
+    EXPECT_EQ(report.AdPlatForm, enumName(network));
+    EXPECT_EQ(report.AdPlacement, "here");
+    if (report.AdAction == "closed") {
+      EXPECT_NEAR(report.AdDuration, outcome == Watched ? 3500 : 1000, 100);
+    }
+  }
+  EXPECT_EQ(shows("Video is not ready yet"), std::string_view(expected).empty());
+  EXPECT_FALSE(isLoadingPopupUp());
+  EXPECT_FALSE(Application::isCovered());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, OutcomesTest, testing::ValuesIn(kCases), [](const auto& test) {
+  return fmt::format("{}_{}_{}", enumName(test.param.network), enumName(test.param.format),
+                     enumName(test.param.outcome));
+});
+
+}  // namespace
+}  // namespace ZepToolKit
