@@ -49,7 +49,7 @@ void addChests(Node page, GameplayController& game) {
 }
 
 void addButtons(Node page, GameplayController& game) {
-  const Node tip = kit::label(page, "Each key opens one chest",
+  const Node tip = kit::label(page, "Pick a chest for each key!",
                               {.rect = kit::at(0, kButtonRow, 460, 44), .size = 30})
                        .object();
   game.plus3KeyButton = kit::popIn(
@@ -76,7 +76,7 @@ void addButtons(Node page, GameplayController& game) {
 
 void buildKeyBoxes(Node scene) {
   auto& game = scene.find<GameplayController>();
-  const Node page = kit::page(gameCanvas(scene), "keyBoxPanel", "Pick a chest!");
+  const Node page = kit::page(gameCanvas(scene), "keyBoxPanel", "Chests");
   // Leaving with keys in hand would waste the next one that is found.
   page.find<Button>().object().setActive(false);
   addChests(page, game);

@@ -4,6 +4,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/rewards/Rewards.h"
 #include "flow/GameplayController.h"
+#include "engine/animation/Figure.h"
 
 namespace scenes {
 namespace {
@@ -62,9 +63,9 @@ void addVideoLevelOffer(Node canvas, GameplayController& game) {
                                                   .closable = false});
   game.RewardAdsPlayPanel = root;
   kit::rays(window, {0, 104}, 280, palette::gold.withAlpha(0.7f));
-  kit::icon(window, "ui/icon/tower", {-100, 92}, 96).rotated(8);
-  kit::icon(window, "ui/icon/star", {104, 92}, 80).rotated(-12);
-  kit::pulse(kit::icon(window, "ui/icon/chestOpen", {0, 112}, 140));
+  kit::pulse(kit::icon(window, "ui/icon/star", {-122, 122}, 68).rotated(14), 1.15f);
+  kit::pulse(kit::icon(window, "ui/icon/star", {122, 122}, 68).rotated(-14), 1.15f);
+  addFigure(window.child("Chest").at(0, 42).scaled(2 * pixelsPerUnit), {.rig = "objects/chest"});
   kit::print(window, "Watch a video to play this level", {.rect = kit::at(0, -6, 390, 36)});
   kit::pulse(
       kit::button(window, {.name = "watchAdsPlayPanel",

@@ -58,8 +58,7 @@ TEST_F(LevelButtons, ADoublingThatArrivesDuringAMoveIsKeptForAfterIt) {
   play("drag 1 0");
   play("settle");
   wait(1);
-  // The reward races the grab, and neither order may lose it.
-  EXPECT_THAT(heroNumber(), testing::AnyOf(23, 26));
+  EXPECT_EQ(heroNumber(), (10 + 3) * 2);
 }
 
 TEST_F(LevelButtons, GoingHomeShowsAnInterstitialExceptFromTheFirstLevel) {
@@ -68,7 +67,8 @@ TEST_F(LevelButtons, GoingHomeShowsAnInterstitialExceptFromTheFirstLevel) {
           remoteConfig({{"data_weapons_ads_panel", ""},
                         {"level_show_inter", 0},
                         {"interval_interstitial_from_start", 0},
-                        {"interval_between_interstitial_appopen", 0}}));
+                        {"interval_between_interstitial_appopen", 0},
+{"interval_between_interstitial_rewarded", 0}}));
     waitUntil([] { return game::AdsController::instance->CheckShowInter("back_menu"); }, "an ad");
     tap("backMenuIngame");
     waitUntil([this] { return isAdUp() || isOpen("menuPanel"); }, "an ad or the menu");
