@@ -65,10 +65,10 @@ TEST_F(LevelButtons, GoingHomeShowsAnInterstitialExceptFromTheFirstLevel) {
   for (const int index : {0, 6}) {
     start(12, index,
           remoteConfig({{"data_weapons_ads_panel", ""},
-                        {"level_show_inter", 0},
+                        {"interval_between_interstitial", 0},
                         {"interval_interstitial_from_start", 0},
                         {"interval_between_interstitial_appopen", 0},
-{"interval_between_interstitial_rewarded", 0}}));
+                        {"interval_between_interstitial_rewarded", 0}}));
     waitUntil([] { return game::AdsController::instance->CheckShowInter("back_menu"); }, "an ad");
     tap("backMenuIngame");
     waitUntil([this] { return isAdUp() || isOpen("menuPanel"); }, "an ad or the menu");
