@@ -9,7 +9,7 @@ using game::GameplayController;
 
 class EndPanelsTest : public support::FlowTest {
  protected:
-  static constexpr int kFreeBonusLevel = 4;
+  static constexpr int kFreeBonusLevel = 1;
   static constexpr int kVideoBonusLevel = 12;
 
   static int offeredBonus() {
@@ -46,7 +46,7 @@ TEST_F(EndPanelsTest, AKeyIsSavedBeforeThePanelCanBeLeft) {
   Json withKey = duel(1);
   withKey["towerDatas"][1]["floorDatas"].push_back(towerWith(
       "PosRight", {{"objectType", "BuffItem"}, {"buffItemId", "KeyBox"}})["floorDatas"][0]);
-  launchLevel(withKey, kFreeBonusLevel);
+  launchLevel(withKey, 4);
   moveTo(1, 1);
   fightUntil("winPanel");
   waitUntil([this] { return canTap("rewardCoinWinPanel"); }, "the bonus button");
@@ -80,10 +80,7 @@ TEST_F(EndPanelsTest, WithoutAVideoCollectingIsTheWayOut) {
 }
 
 TEST_F(EndPanelsTest, CollectingShowsAnInterstitialWhenRemoteConfigAsks) {
-  launchLevel(duel(1), kVideoBonusLevel,
-              remoteConfig({{"ads_type2", "ads_type2"},
-                            {"interval_interstitial_from_start", 0},
-                            {"interval_between_interstitial", 0}}));
+  launchLevel(duel(1), kVideoBonusLevel, withEagerInterstitials({{"ads_type2", "ads_type2"}}));
   play("drag 1 0");
   tap("closeAd");
   waitForPanel("winPanel");

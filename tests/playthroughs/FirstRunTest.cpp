@@ -11,7 +11,7 @@ using game::GameplayController;
 constexpr const char* kFirstTip = "Drag your hero to an enemy with a smaller number!";
 
 TEST_F(FirstRunTest, TheBarCountsUpOnATimerAndThenFollowsTheLoad) {
-  launch();
+  launch({"--ads", "nofill"});
   wait(4.4);
   const int percent = std::stoi(state()["texts"].back().get<std::string>());
   EXPECT_THAT(percent, testing::AllOf(testing::Ge(59), testing::Le(78)));
@@ -25,6 +25,7 @@ TEST_F(FirstRunTest, TheBarCountsUpOnATimerAndThenFollowsTheLoad) {
 
 TEST_F(FirstRunTest, ANewPlayerIsLedThroughTheFirstLevelIntoTheSecond) {
   launch();
+  tap("closeAd");
   waitForLevel(0);
   wait(1.5);
   EXPECT_FALSE(isOpen("menuPanel"));
@@ -66,9 +67,7 @@ TEST_F(FirstRunTest, AReturningPlayerNeverSeesTheFirstTip) {
 }
 
 TEST_F(FirstRunTest, TheLoadingAdHoldsTheGameBackUntilItIsClosed) {
-  Arguments arguments =
-      remoteConfig({{"rate_inter_open", 100}, {"interval_interstitial_from_start", 0}});
-  launch(arguments);
+  launch(withEagerInterstitials({{"rate_inter_open", 100}}));
   waitUntil([this] { return isAdUp(); }, "the loading ad");
   EXPECT_EQ(state()["ad"], "Interstitial");
   wait(5);

@@ -27,6 +27,16 @@ class FlowTest : public GameTest {
     return {{"floorDatas", Json::array({floor})}};
   }
 
+  /// The shipped remote values with these in their place, and hardly a pause between interstitials.
+  Arguments withEagerInterstitials(Json overrides) const {
+    for (const char* interval :
+         {"interval_interstitial_from_start", "interval_between_interstitial",
+          "interval_between_interstitial_appopen", "interval_between_interstitial_rewarded"}) {
+      overrides[interval] = 1;
+    }
+    return remoteConfig(overrides);
+  }
+
   void fightUntil(const std::string& panel) {
     play("drag 1 0");
     waitForPanel(panel);

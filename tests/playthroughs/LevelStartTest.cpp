@@ -60,6 +60,7 @@ TEST_F(LevelStartTest, LeavingAtAnyMomentOfAFightLeavesNoResultBehind) {
     for (double moment = 0.1; moment < 4; moment += 0.7) {
       play("drag 1 0");
       wait(moment);
+      ASSERT_EQ(level()["input"], false);
       GameplayController::instance->initPlay();
       wait(8);
       ASSERT_EQ(state()["panels"], Json({"ingamePanel"})) << enemy << " at " << moment;
@@ -72,6 +73,8 @@ TEST_F(LevelStartTest, LeavingAtAnyMomentOfAFightLeavesNoResultBehind) {
 TEST_F(LevelStartTest, TheHomeButtonWorksInTheMiddleOfAMove) {
   launchLevel(duel(1), 0);
   play("drag 1 0");
+  wait(1);
+  ASSERT_EQ(level()["input"], false);
   tap("backMenuIngame");
   wait(8);
   EXPECT_EQ(state()["panels"], Json({"menuPanel"}));
@@ -100,6 +103,7 @@ TEST_F(LevelStartTest, ATallIosScreenGetsItsButtonsAtTheBottom) {
   arguments.insert(arguments.end(), {"--size", "540x1170", "--set", "IsDoneTutorial=0"});
   launch(arguments);
   driver->game().services.device.platformKind = platform::PlatformKind::IOS;
+  tap("closeAd");
   tap("close");
   tap("tapPlay");
   waitForLevel(0);

@@ -11,7 +11,6 @@ namespace scenes {
 namespace {
 
 using game::GameplayController;
-using HeroState = game::StaticKeyEnum::animationKeyPlayerChracter;
 
 constexpr float kZoneWidth = 88;
 constexpr float kBarY = -92;
@@ -24,13 +23,12 @@ Node addBackdrop(Node canvas, std::string name, Color top, Color bottom) {
   return panel;
 }
 
-void addHeroOnPodium(Node panel, float y, HeroState state) {
+void addHeroOnPodium(Node panel, float y, const char* state) {
   const Node stand = kit::box(panel, "Podium", kit::at(0, y, 0, 0));
   kit::icon(stand, "ui/podium", {0, -10}, 240);
   game::PlayerUICharacter& hero = addHeroPreview(stand, 190);
-  hero.eventEnable.add(&hero, [&hero, state] {
-    hero.setAnim({.nameAnimation = hero.randomVariant(enumName(state)), .loop = true});
-  });
+  // Dressing him, which comes first, would leave him idle.
+  hero.eventEnable.add(&hero, [&hero, state] { hero.defaultAnimOnEnable = state; });
 }
 
 /// A press stops the tweens of these, so each opening of the panel starts them again.
@@ -111,7 +109,7 @@ void buildWinPanel(Node scene) {
   game.winPanel = panel;
 
   kit::rays(panel, {0, 120}, 760, palette::lemon.withAlpha(0.3f));
-  addHeroOnPodium(panel, 22, HeroState::Win);
+  addHeroOnPodium(panel, 22, "Win_1");
   kit::popIn(kit::ribbon(panel, "VICTORY!", kit::Tone::Red, {0, 318}, 440));
   addConfetti(panel);
   addMultiplierBar(panel, game);
@@ -129,7 +127,7 @@ void buildLosePanel(Node scene) {
   game.losePanel = panel;
 
   kit::picture(panel, "ui/light/beam", kit::at(0, 120, 330, 380), palette::lilac.withAlpha(0.45f));
-  addHeroOnPodium(panel, -60, HeroState::Cry_Loop);
+  addHeroOnPodium(panel, -60, "Cry_Loop");
   kit::popIn(kit::ribbon(panel, "DEFEAT", kit::Tone::Grey, {0, 318}, 440));
   parts.title = kit::label(panel, "",
                            {.rect = kit::at(0, 240, 440, 44), .size = 34, .color = palette::lemon});

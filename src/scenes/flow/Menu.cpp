@@ -35,7 +35,7 @@ void buildMenu(Node scene) {
                      .icon = "ui/glyph/gear",
                      .onClick = kit::show(scene.find<game::UIController>().settingPanel)});
   kit::pulse(kit::button(menu, {.name = "tapPlay",
-                                .rect = kit::at(0, -254, 290, 104),
+                                .rect = kit::at(0, -244, 290, 100),
                                 .text = "PLAY",
                                 .onClick = boundTo(&game, [&game] { game.tapPlay(); })}),
              1.04f);

@@ -77,7 +77,7 @@ void buildTutorial(Node scene) {
   game.hintLv3_1 = addHint(map, "hintLv3_1", {0, 0});
 
   addTutorialSteps(gameCanvas(scene), game);
-  showWith(game.hintLv2_0, addTip(game.ingamePanel, "Order matters. Start small!", kLaterTip));
+  showWith(game.hintLv2_0, addTip(game.ingamePanel, "Beat the weakest enemy first!", kLaterTip));
   const Node weaponTip = addTip(game.ingamePanel, "Weapons add to your number!", kLaterTip);
   showWith(game.hintLv3_0, weaponTip);
   showWith(game.hintLv3_1, weaponTip);
