@@ -65,6 +65,7 @@ void PlayerCharacterController::dropWeapons() {
     weapon->setParent(LoadMapController::instance->draftPos);
     const Ref<Body> own = weapon->get<Body>();
     Body& body = own ? *own : weapon->add<Body>();
+    body.setKinematic(false);
     // Pushed from well above, so that it spins away.
     const float push = Random::range(-2.f, 0.f);
     const Vec3 lever(0, Random::range(3, 5), 0);

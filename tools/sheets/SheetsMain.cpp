@@ -1,6 +1,7 @@
 // Renders contact sheets of the characters with the game's own renderer.
 
 #include "scenes/cast/Rigs.h"
+#include "BossSheet.h"
 #include "FigureSheets.h"
 
 #include <CLI/CLI.hpp>
@@ -15,9 +16,13 @@ int main(int argc, char** argv) {
   std::string rig = scenes::heroRig;
   std::string filter;
   const std::map<std::string, std::function<sheets::Sheet()>> makers{
-      {"cast", sheets::cast},     {"outfits", sheets::outfits},
-      {"items", sheets::items},   {"states", [&] { return sheets::states(rig, filter); }},
+      {"cast", sheets::cast},
+      {"outfits", sheets::outfits},
+      {"items", sheets::items},
+      {"states", [&] { return sheets::states(rig, filter); }},
       {"deaths", sheets::deaths},
+      {"bossWon", [] { return sheets::bossFight(true); }},
+      {"bossLost", [] { return sheets::bossFight(false); }},
   };
 
   CLI::App options("Renders contact sheets of the characters as PNG files.");

@@ -6,12 +6,15 @@
 #include "data/PrefabsList.h"
 #include "level/EnemyCharacterScript.h"
 #include "level/NumberValue.h"
+#include "level/PhysicsLayers.h"
 #include "level/PlayerCharacterController.h"
 #include "level/PlayerUICharacter.h"
 #include "level/RagdollHelper.h"
 #include "level/ScriptEvent.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Figure.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 
 #include <fmt/format.h>
 
@@ -95,10 +98,24 @@ void addSecondForm(Node model) {
   }
 }
 
+/// Lets each weapon tumble and land once it is dropped. Until then it is no part of the ragdoll,
+/// and its shape lies nearer the camera so that the two never push each other.
+void weighWeapons(const Outfit& outfit) {
+  for (const ObjectRef slot : outfit.weaponsPos) {
+    for (const Node weapon : slot->children()) {
+      Body& body = weapon.onLayer(PhysicsLayer::kUnswitched).add<Body>();
+      body.mass = 8;  // heavy enough that the flick it is dropped with does not make it a blur
+      body.setKinematic(true);
+      weapon.add<Collider>(Vec3(0.65f, 0.16f, 0.2f), Vec3(0.2f, 0, -1));
+    }
+  }
+}
+
 void buildHero(Node root) {
   auto& hero =
       addFighter<PlayerCharacterController>(root, inHeroSkin({.rig = heroRig}), BadgeShape::Shield);
   bindOutfit(hero);
+  weighWeapons(hero);
   addSecondForm(hero.modelPos);
   // In front of whoever shares his floor.
   Node(hero.modelPos).at(0, 0, -0.1f);
@@ -117,7 +134,7 @@ void addActor(Node root, const std::string& rig, float scale) {
 
 /// Three in a row, starting with the dancer `lead`.
 void buildDancers(Node root, std::size_t lead) {
-  constexpr std::array places{-0.62f, -0.1f, 0.42f};
+  constexpr std::array places{-0.82f, -0.26f, 0.3f};
   for (std::size_t i = 0; i < places.size(); ++i) {
     const char* rig = dancerRigs[(lead + i) % dancerRigs.size()];
     addActor(root.child("Dancer").at(places[i], 0), rig, personScale);
