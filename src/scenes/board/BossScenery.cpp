@@ -1,5 +1,6 @@
 #include "scenes/board/BossScenery.h"
 
+#include "scenes/board/Backstop.h"
 #include "scenes/board/Geometry.h"
 #include "scenes/board/Props.h"
 #include "scenes/board/Theme.h"
@@ -109,7 +110,9 @@ void buildCrashSite(Node site) {
   buildWatchtower(ground.child("Watchtower"), theme);
   const Node crag = ground.child("Crag").at(cragDistance, 0);
   addPicture(crag, "world/cliff", order::room, theme.rock());
-  addSolid(crag, {0.2f, -1}, {12, triggerHeight}).add<game::BossBoxCollision>();
+  const Node face = addSolid(crag, {0.2f, -1}, {12, triggerHeight});
+  face.add<game::BossBoxCollision>();
+  face.add<Backstop>(addSolid(crag, {-12, -1}, {-7, triggerHeight}).hidden());
 }
 
 }  // namespace

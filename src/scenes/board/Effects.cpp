@@ -55,8 +55,9 @@ void buildSplash(Node splash, Color color) {
                                            .drag = 2,
                                            .endScale = 0.4f});
   drops.deactivateWhenDone = true;  // the drops outlast the rest
-  addParticles(splash.child("Splat"), pop("effects/bits/splat", color, 0.42f, 0.24f));
-  addParticles(splash.child("Flash"), pop("effects/bits/flash", {}, 0.32f, 0.13f));
+  // The flash sets the splat off from the victim, whose colour it has.
+  addParticles(splash.child("Flash"), pop("effects/bits/flash", {}, 0.62f, 0.18f));
+  addParticles(splash.child("Splat"), pop("effects/bits/splat", color, 0.34f, 0.24f));
 }
 
 void addSplashPools(Node effects, const std::string& colorName, Color color) {
@@ -136,7 +137,7 @@ Node buildEffectPools(Node parent) {
 Node buildSeedPool(Node parent, std::string name, std::string_view picture) {
   const auto buildSeed = [picture = std::string(picture)](Node seed) {
     Image& icon = seed.add<Image>(picture);
-    icon.size = Vec2(0.5f);
+    icon.size = Vec2(0.42f);
     icon.keepAspect = true;
     icon.order = order::seed;
   };

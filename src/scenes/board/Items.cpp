@@ -88,7 +88,7 @@ Node addGateLeaf(Node model, float side) {
   addPicture(hinge, "objects/gate/leaf", order::gate).scaled({-side, 1, 1});
   auto& swing = hinge.add<game::TweenLocalRotationToNoneReset>();
   swing.setEnabled(false);
-  swing.valueTo = {0, side * 82, 0};
+  swing.valueTo = {0, side * 84, 0};
   swing.tweenTime = 0.5f;
   swing.easeType = Ease::InOutSine;
   return hinge;
@@ -137,19 +137,18 @@ Prefab obstacleTemplate(ObstacleObjectId id, void (*buildModel)(Node)) {
           }};
 }
 
-void buildChest(Node chest) {
-  addFigure(chest.child("Model"), {.rig = "objects/chest"});
+void buildChest(Node chest, float scale) {
+  addFigure(chest.child("Model").scaled(scale), {.rig = "objects/chest"});
   chest.add<game::AnimScript>();
 }
 
 /// Placed from the room's middle, so that the row is indoors whichever anchor it stands on.
 void buildChestRow(Node row) {
   const float anchor = row->parent()->localPosition().x;
-  for (const float x : {-0.12f, 0.44f, 1.0f}) {
-    const bool isBehind = x == 0.44f;
-    buildChest(row.child("Chest")
-                   .at(x - anchor, isBehind ? 0.08f : 0, isBehind ? 0.2f : 0.1f)
-                   .scaled(0.72f));
+  // All are behind the hero, who dashes past them, and the middle one is behind its neighbours.
+  constexpr Vec3 places[] = {{-0.12f, 0, 0.1f}, {0.44f, 0.08f, 0.2f}, {1, 0, 0.1f}};
+  for (const Vec3& place : places) {
+    buildChest(row.child("Chest").at(place - Vec3(anchor, 0, 0)), 0.72f);
   }
 }
 
@@ -171,7 +170,7 @@ void fillItemTemplates(game::PrefabsList& prefabs) {
   prefabs.keyBoxPrefab = {"KeyBox", [](Node item) { buildKey(item, KeyBox); }};
   prefabs.obstacleObjectPrefab = {obstacleTemplate(ObstacleObjectId::Trap, buildSpikes),
                                   obstacleTemplate(ObstacleObjectId::SawBlade, buildSaw)};
-  prefabs.treasureTargetPrefab = {"Treasure", buildChest};
+  prefabs.treasureTargetPrefab = {"Treasure", [](Node chest) { buildChest(chest, 0.82f); }};
   prefabs.treasureBonusTargetPrefab = {"TreasureBonus", buildChestRow};
 }
 

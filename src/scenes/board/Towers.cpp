@@ -53,10 +53,10 @@ void buildFloor(Node floor) {
 
   // A giant's floor has its looks switched off, and its shell goes with them.
   const Node looks = floor.child("Looks");
-  addPicture(looks.child("Middle"), theme.towerPicture("floor"), order::room);
-  const Node top = looks.child("Top").hidden();
-  addPicture(top, theme.towerPicture("floor"), order::room);
-  addRoof(top, theme);
+  looks.child("Middle");
+  addRoof(looks.child("Top").hidden(), theme);
+  // The room belongs to neither look: both are off while the floor above sinks onto this one.
+  addPicture(looks, theme.towerPicture("floor"), order::room);
   addShell(looks);
 
   const Node anchors = floor.child("Anchors");
