@@ -1,5 +1,5 @@
+#include "support/FlowTest.h"
 #include "flow/GameplayController.h"
-#include "playthroughs/FlowTest.h"
 #include "ui/UIController.h"
 #include "engine/draw/Text.h"
 
@@ -43,10 +43,10 @@ TEST_F(EndPanelsTest, TheBonusPaysOnceHoweverOftenItIsTappedAndTheNextBoardStays
 }
 
 TEST_F(EndPanelsTest, AKeyIsSavedBeforeThePanelCanBeLeft) {
-  Json withKey = duel(1);
-  withKey["towerDatas"][1]["floorDatas"].push_back(towerWith(
-      "PosRight", {{"objectType", "BuffItem"}, {"buffItemId", "KeyBox"}})["floorDatas"][0]);
-  launchLevel(withKey, 4);
+  using namespace support::levels;
+  launchLevel(levelOf("KillAllEnemies",
+                      {{floorOf({hero(5)})}, {floorOf({enemy(1)}), floorOf({key("KeyBox")})}}),
+              4);
   moveTo(1, 1);
   fightUntil("winPanel");
   waitUntil([this] { return canTap("rewardCoinWinPanel"); }, "the bonus button");

@@ -1,6 +1,6 @@
+#include "support/FlowTest.h"
 #include "flow/GameplayController.h"
 #include "flow/LoadingScene.h"
-#include "playthroughs/FlowTest.h"
 #include "engine/prefs/Prefs.h"
 
 namespace {

@@ -1,7 +1,7 @@
+#include "support/FlowTest.h"
 #include "flow/GameplayController.h"
 #include "level/CameraFollow.h"
 #include "level/JoystickNumberController.h"
-#include "playthroughs/FlowTest.h"
 #include "engine/canvas/Button.h"
 
 namespace {

@@ -79,7 +79,7 @@ void addLoweredLayout(Node panel, Node header, GameplayController& game,
 }
 
 Node addCaption(Node canvas, std::string text, kit::Tone tone) {
-  const Node caption = kit::box(canvas, "Caption", kit::at(0, 250, 0, 0)).hidden();
+  const Node caption = kit::box(canvas, "Caption", kit::at(0, 205, 0, 0)).hidden();
   kit::ribbon(caption, std::move(text), tone, {}, 480);
   return kit::popIn(caption);
 }

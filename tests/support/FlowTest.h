@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/GameTest.h"
+#include "support/Levels.h"
 
 #include <algorithm>
 
@@ -9,22 +10,12 @@ namespace support {
 /// For playthroughs about what happens around a level, where the level itself is one fight.
 class FlowTest : public GameTest {
  protected:
-  /// A hero of 5, and this enemy on the ground floor of the last tower.
-  static Json duel(int enemy, int towers = 2) {
-    Json row =
-        Json::array({towerWith("PosLeft", {{"objectType", "PlayerCharacter"}, {"value", 5}})});
-    while (std::ssize(row) < towers) {
-      row.push_back(towerWith(
-          "PosRight",
-          {{"objectType", "EnemyCharacter"}, {"enemyCharacterId", "Stick_Axe"}, {"value", enemy}}));
-    }
-    return {{"towerDatas", row}};
-  }
-
-  static Json towerWith(const std::string& anchor, const Json& object) {
-    const Json slot = {{"posType", anchor}, {"posDataObject", object}};
-    const Json floor = {{"isShowStart", true}, {"floorPosDatas", Json::array({slot})}};
-    return {{"floorDatas", Json::array({floor})}};
+  /// A hero of 5, and an enemy of this number in each of the other towers.
+  static Json duel(int number, int towerCount = 2) {
+    using namespace levels;
+    std::vector<std::vector<Floor>> towers(towerCount, {floorOf({enemy(number)})});
+    towers.front() = {floorOf({hero(5)})};
+    return levelOf("KillAllEnemies", towers);
   }
 
   /// The shipped remote values with these in their place, and hardly a pause between interstitials.
