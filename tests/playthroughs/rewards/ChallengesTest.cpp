@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace support::levels;
+
 constexpr const char* kNext = "setNextLevelChallengeUI";
 constexpr const char* kPrevious = "setPreviousLevelChallengeUI";
 
@@ -17,7 +19,7 @@ class Challenges : public support::RewardsTest {
     auto& list = game::PrefabsList::instance->listLevelChallengeScriptable.levelDataScriptables;
     list.clear();
     for (int number = 1; const char* foe : {"Stick_Axe", "Stick_Mace", "Stick_Sword"}) {
-      Json level = levelOf(5, {enemy(4), enemy(8)});
+      Json level = facing(5, {enemy(4), enemy(8)});
       level["challengeData"] = {
           {"enemyChallengeId", foe}, {"gemReward", 11 * number}, {"coinReward", 101 * number}};
       list.push_back(game::readLevel(engine::JsonReader::fromText(level.dump(), foe)));
@@ -68,7 +70,7 @@ TEST_F(Challenges, AWinPaysItsRewardsAndLeavesTheCampaignAlone) {
   playSecond();
   EXPECT_FALSE(canTap("rewardSkip"));
   moveTo(1, 0);
-  if (level()["result"].is_null()) moveTo(1, std::ssize(level()["towers"][1]) - 1);
+  moveTo(1, floorCount(1) - 1);
   tap("collectWinPanel");
   waitForPanel("challengePanel");
   EXPECT_EQ(gems(), 22);

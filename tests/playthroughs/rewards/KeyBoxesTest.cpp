@@ -2,6 +2,8 @@
 
 namespace {
 
+using namespace support::levels;
+
 using game::Gift;
 
 class KeyBoxes : public support::RewardsTest {
@@ -25,12 +27,11 @@ class KeyBoxes : public support::RewardsTest {
 };
 
 TEST_F(KeyBoxes, ThreeKeysFromThreeLevelsOpenThreeChestsAndAVideoThreeMore) {
-  const Json key{{"objectType", "BuffItem"}, {"buffItemId", "KeyBox"}};
-  launchLevel(levelOf(5, {key, enemy(1)}), 4,
+  launchLevel(facing(5, {key("KeyBox"), enemy(1)}), 4,
               remoteConfig({{"data_weapons_ads_panel", ""}, {"level_max_free_reward_win", 99}}));
   for (int found = 1; found <= 3; ++found) {
     moveTo(1, 0);
-    if (level()["result"].is_null()) moveTo(1, std::ssize(level()["towers"][1]) - 1);
+    moveTo(1, floorCount(1) - 1);
     waitUntil([&] { return keys() == found; }, "the key");
     if (found == 3) break;
     EXPECT_FALSE(isOpen("keyBoxPanel"));
@@ -40,9 +41,9 @@ TEST_F(KeyBoxes, ThreeKeysFromThreeLevelsOpenThreeChestsAndAVideoThreeMore) {
   }
   waitForPanel("keyBoxPanel");
 
-  const auto& contents = game().giftKeyBoxData;
-  ASSERT_EQ(std::ranges::count_if(contents, &Gift::isCurrency), 8);
-  const int item = std::ranges::find(contents, false, &Gift::isCurrency) - contents.begin();
+  const auto& hidden = game().giftKeyBoxData;
+  ASSERT_EQ(std::ranges::count_if(hidden, &Gift::isCurrency), 8);
+  const int item = std::ranges::find(hidden, false, &Gift::isCurrency) - hidden.begin();
   for (const int step : {0, 1, 2}) {
     EXPECT_FALSE(canTap("close"));
     open((item + step) % 9);

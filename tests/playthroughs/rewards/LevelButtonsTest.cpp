@@ -5,10 +5,12 @@
 
 namespace {
 
+using namespace support::levels;
+
 class LevelButtons : public support::RewardsTest {
  protected:
   void start(int heroNumber, int index = 6, Arguments arguments = {}) {
-    launchLevel(levelOf(heroNumber, {enemy(3), enemy(4), enemy(5)}), index, std::move(arguments));
+    launchLevel(facing(heroNumber, {enemy(3), enemy(4), enemy(5)}), index, std::move(arguments));
   }
   void expectFreshLevel(int index) {
     wait(1);
@@ -28,11 +30,11 @@ TEST_F(LevelButtons, DoubleRestartAndSkipEachCostAVideo) {
   EXPECT_FALSE(isAdUp());
   EXPECT_TRUE(shows("24"));
   moveTo(1, 0);
-  EXPECT_EQ(heroNumber(), 27);
+  EXPECT_EQ(number(), 27);
 
   tapAndWatch("rewardRestart");
   expectFreshLevel(6);
-  EXPECT_EQ(heroNumber(), 12);
+  EXPECT_EQ(number(), 12);
   tapAndWatch("rewardSkip");
   expectFreshLevel(7);
 }
@@ -45,9 +47,9 @@ TEST_F(LevelButtons, DoublingWaitsForTheMoveAndSaturates) {
   game().rewardPowerX2();
   play("settle");
   EXPECT_FALSE(isAdUp());
-  EXPECT_EQ(heroNumber(), INT_MAX / 2 + 3);
+  EXPECT_EQ(number(), INT_MAX / 2 + 3);
   tapAndWatch("rewardPowerX2");
-  EXPECT_EQ(heroNumber(), INT_MAX);
+  EXPECT_EQ(number(), INT_MAX);
 }
 
 TEST_F(LevelButtons, ADoublingThatArrivesDuringAMoveIsKeptForAfterIt) {
@@ -58,17 +60,17 @@ TEST_F(LevelButtons, ADoublingThatArrivesDuringAMoveIsKeptForAfterIt) {
   play("drag 1 0");
   play("settle");
   wait(1);
-  EXPECT_EQ(heroNumber(), (10 + 3) * 2);
+  EXPECT_EQ(number(), (10 + 3) * 2);
 }
 
 TEST_F(LevelButtons, GoingHomeShowsAnInterstitialExceptFromTheFirstLevel) {
   for (const int index : {0, 6}) {
     start(12, index,
           remoteConfig({{"data_weapons_ads_panel", ""},
-                        {"interval_between_interstitial", 0},
-                        {"interval_interstitial_from_start", 0},
-                        {"interval_between_interstitial_appopen", 0},
-                        {"interval_between_interstitial_rewarded", 0}}));
+                        {"interval_between_interstitial", 1},
+                        {"interval_interstitial_from_start", 1},
+                        {"interval_between_interstitial_appopen", 1},
+                        {"interval_between_interstitial_rewarded", 1}}));
     waitUntil([] { return game::AdsController::instance->CheckShowInter("back_menu"); }, "an ad");
     tap("backMenuIngame");
     waitUntil([this] { return isAdUp() || isOpen("menuPanel"); }, "an ad or the menu");

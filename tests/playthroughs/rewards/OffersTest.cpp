@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace support::levels;
+
 using game::StaticKeyEnum::WeaponsId;
 
 constexpr int kLevel = 6;
@@ -19,7 +21,7 @@ class Offers : public support::RewardsTest {
   static std::string listOf(const std::vector<Json>& entries) { return Json(entries).dump(); }
 
   void start(const std::string& offers, int freeBelow = 0, bool costsVideo = false) {
-    Json level = levelOf(7, {enemy(1), enemy(2)});
+    Json level = facing(7, {enemy(1), enemy(2)});
     level["isShowPopupAds"] = costsVideo;
     Arguments arguments = remoteConfig(
         {{"data_weapons_ads_panel", offers}, {"level_max_free_reward_weapon", freeBelow}});
@@ -41,7 +43,7 @@ TEST_F(Offers, AFreeWeaponIsTakenOnce) {
   hammer("watchWeaponsAdsPanel#1");
   game().watchWeaponsAdsPanel(1);
   wait(1);
-  EXPECT_EQ(heroNumber(), 17);
+  EXPECT_EQ(number(), 17);
   EXPECT_TRUE(shows("17"));
   EXPECT_EQ(weapon(), WeaponsId::Axe);
   EXPECT_TRUE(takesInput());
@@ -50,7 +52,7 @@ TEST_F(Offers, AFreeWeaponIsTakenOnce) {
 TEST_F(Offers, FromTheLimitOnAWeaponCostsAVideo) {
   start(listOf({entry()}), kLevel);
   tapAndWatch("watchWeaponsAdsPanel#0");
-  EXPECT_EQ(heroNumber(), 12);
+  EXPECT_EQ(number(), 12);
   EXPECT_EQ(weapon(), WeaponsId::Katana);
   EXPECT_TRUE(takesInput());
 }
@@ -59,7 +61,7 @@ TEST_F(Offers, DecliningChangesNothing) {
   start(listOf({entry()}));
   const WeaponsId before = weapon();
   tap("noWeaponsAdsPanel");
-  EXPECT_EQ(heroNumber(), 7);
+  EXPECT_EQ(number(), 7);
   EXPECT_EQ(weapon(), before);
   EXPECT_TRUE(takesInput());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/GameTest.h"
+#include "support/LevelTest.h"
 #include "app/Observation.h"
 #include "ads/AdsController.h"
 #include "flow/GameplayController.h"
@@ -11,28 +11,19 @@
 
 namespace support {
 
-class RewardsTest : public GameTest {
+class RewardsTest : public LevelTest {
  protected:
   static game::GameplayController& game() { return *game::GameplayController::instance; }
 
-  /// The hero, and one floor across from him for each of these objects.
-  static Json levelOf(int heroNumber, const std::vector<Json>& objects) {
-    const auto floorOf = [](const char* place, const Json& object) {
-      const Json slot{{"posType", place}, {"posDataObject", object}};
-      return Json{{"isShowStart", true}, {"floorPosDatas", Json::array({slot})}};
-    };
-    const Json hero{{"objectType", "PlayerCharacter"}, {"value", heroNumber}};
-    Json floors = Json::array();
-    for (const Json& object : objects) floors.push_back(floorOf("PosRight", object));
-    return {{"towerDatas", Json::array({{{"floorDatas", Json::array({floorOf("PosLeft", hero)})}},
-                                        {{"floorDatas", floors}}})}};
-  }
-  static Json enemy(int number) {
-    return {{"objectType", "EnemyCharacter"}, {"enemyCharacterId", "Stick_Axe"}, {"value", number}};
+  /// The hero, and across from him a floor for each of these.
+  static Json facing(int heroNumber, const std::vector<levels::Slot>& slots) {
+    std::vector<levels::Floor> tower;
+    for (const levels::Slot& slot : slots) tower.push_back(levels::floorOf({slot}));
+    return levels::levelOf("KillAllEnemies",
+                           {{levels::floorOf({levels::hero(heroNumber)})}, tower});
   }
 
   int gems() const { return save()["Diamond"]; }
-  int heroNumber() const { return level()["hero"]["number"]; }
 
   void waitForVideo() {
     waitUntil([] { return game::AdsController::instance->CheckRewardedAd(); }, "a video to load");
