@@ -81,7 +81,7 @@ void checkHero(const Rig& rig) {
     checkWeaponStates(rig, fmt::format("{}_", weapon));
   }
   requireStates(rig, {"Hit_Top", "Hit_Middle", "Hit_Bottom", "StartLanding", "EndLanding", "Dash",
-                      "Get", "Run", "OpenChest", "Charge", "RagePower", "StartTranform",
+                      "Get", "Run", "OpenChest", "Charge", "RagePower", "StartTranform", "Cry_Loop",
                       "GetUpFromBack", "GetUpFromBelly"});
   requireVariants(rig, "Win");
   requireItems<WeaponsId>(rig, weaponSlots[0]);
