@@ -26,6 +26,8 @@ Sequence runUpTo(ObjectRef prize, float stopShort) {
 }  // namespace
 
 Sequence LoadMapController::actionSaveGirl(ObjectRef girlSaveGameObject) {
+  // He comes closer to her than a blade is long.
+  for (const ObjectRef weapon : rules::hero()->weaponsActive) weapon->setActive(false);
   co_await runUpTo(girlSaveGameObject, 0.6f);
   co_await seconds(0.1f);
   if (rules::goal() == rules::Goal::SaveGirl) feedback::play(feedback::Sound::GirlWin);

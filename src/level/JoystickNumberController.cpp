@@ -42,6 +42,13 @@ bool isWorthVisiting(FloorView floor) {
   return middle && middle->tag != "GadsmeAds";
 }
 
+ObjectRef interfaceUnderPointer() {
+  const UIController& shell = *UIController::instance;
+  // These are up only for a moment, and to guard the buttons.
+  const std::array passing{shell.notRaycast, shell.loadingScenePanel};
+  return Canvas::hitTest(Input::pointer().position, passing);
+}
+
 void completeTutorial() {
   constexpr auto kDone = StaticVar::keySaveGame::IsDoneTutorial;
   if (SaveGame::instance->checkKey(kDone)) return;
@@ -65,16 +72,13 @@ void JoystickNumberController::lateUpdate() {
 }
 
 void JoystickNumberController::disableJoystick() {
-  isJoystick = isAttacking = isHold = false;
+  isJoystick = isAttacking = isHold = isPressedOnButton_ = false;
   resetFloorHighlight();
 }
 
 void JoystickNumberController::checkMove() {
   const Vec3 pointer = mainCamTouch->screenToWorld(Input::pointer().position);
-  if (Input::pointer().pressed && !isHold) {
-    const Vec3 floor = playerCharacterController->floorCurrent->position();
-    if (checkNearArea(pointer, floor, kGrabWidth, kFloorHeight) && checkPanelOvercast()) grab();
-  }
+  if (!isHold && isGrabbed(pointer)) grab();
   if (!isHold) return;
 
   Object& hero = playerCharacterController->object();
@@ -83,8 +87,24 @@ void JoystickNumberController::checkMove() {
   checkFloorNear(pointer);
 }
 
+bool JoystickNumberController::isGrabbed(Vec3 pointer) {
+  if (!Input::pointer().pressed) {
+    // On a fifth floor he is behind the level's buttons. A tap is theirs, and a drag off one is
+    // his.
+    if (!Input::pointer().held) isPressedOnButton_ = false;
+    return isPressedOnButton_ && checkPanelOvercast();
+  }
+  isPressedOnButton_ = false;
+  const Vec3 floor = playerCharacterController->floorCurrent->position();
+  if (!checkNearArea(pointer, floor, kGrabWidth, kFloorHeight)) return false;
+  const ObjectRef cover = interfaceUnderPointer();
+  isPressedOnButton_ = cover && cover->isInside(*GameplayController::instance->ingamePanel);
+  return checkPanelOvercast();
+}
+
 void JoystickNumberController::grab() {
   isHold = true;
+  isPressedOnButton_ = false;
   playerCharacterController->setAnim(
       {.nameAnimation = stateName(State::StartLanding), .crossFadeTime = 0.1f});
   feedback::play(feedback::Sound::Hold);
@@ -131,10 +151,7 @@ bool JoystickNumberController::checkHint() {
 }
 
 bool JoystickNumberController::checkPanelOvercast() {
-  const UIController& shell = *UIController::instance;
-  // These are up only for a moment, and to guard the buttons.
-  const std::array passing{shell.notRaycast, shell.loadingScenePanel};
-  return !shell.loadingAdsPanel->isActive() && !Canvas::hitTest(Input::pointer().position, passing);
+  return !UIController::instance->loadingAdsPanel->isActive() && !interfaceUnderPointer();
 }
 
 void JoystickNumberController::resetFloorHighlight() {

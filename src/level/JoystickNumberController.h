@@ -43,11 +43,14 @@ class JoystickNumberController final : public Component {
   void update() override;
   void lateUpdate() override;
 
+  bool isGrabbed(Vec3 pointer);
   void grab();
   void drop();
   void moveToAimedFloor();
   void land();
   void startMoveAfterAd();
+
+  bool isPressedOnButton_ = false;  ///< On one that hangs in front of the hero.
 };
 
 }  // namespace game

@@ -59,6 +59,14 @@ TEST_F(DragTest, NoGrabOffHisFloorThroughAPopupOrDuringAMove) {
   EXPECT_FALSE(grabsAt("135 780"));
 }
 
+TEST_F(DragTest, AHeroBehindTheButtonsCanStillBeDraggedOut) {
+  const Floor empty = floorOf({});
+  launchLevel(levelOf("KillAllEnemies",
+                      {{empty, empty, empty, empty, floorOf({hero(5)})}, {floorOf({enemy(1)})}}));
+  moveTo(1, 0);
+  EXPECT_EQ(result(), "win");
+}
+
 TEST_F(DragTest, AnInterstitialHoldsTheMoveBackUntilItCloses) {
   launchBoard(remoteConfig({{"is_show_inter_ingame", true}, {"data_weapons_ads_panel", ""}}));
   wait(130);
