@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace ZepToolKit {
 namespace {
 
@@ -72,12 +74,15 @@ TEST_F(FacadeTest, AnOrderFileIsAppliedButAnErrorPageIsNot) {
     ads().adSettings->externalFileUrl = url;
     ads().LoadFile();
     // The transfer runs on the wall clock, so the virtual one is held still meanwhile.
-    while (logged(outcome) == 0) app->step(0);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (logged(outcome) == 0 && std::chrono::steady_clock::now() < giveUp) app->step(0);
   };
   load(server.serve("/gone", {.status = 404, .body = R"({"error": "not found"})"}), "File ");
   EXPECT_EQ(names(ads().GetRewardedAdvertisers()), "AdmobAppLovin");
   load(server.serve("/order", {.body = R"({"OrderBanner": ["Admob"]})"}), "File Config Loaded");
   EXPECT_EQ(names(ads().GetRewardedAdvertisers()), "");
+  load("file://" + data.write("order.json", R"({"OrderReward": ["Admob"]})").string(), "URL: file");
+  EXPECT_EQ(names(ads().GetRewardedAdvertisers()), "Admob");
 }
 
 TEST_F(FacadeTest, WithoutSettingsThereAreNoAds) {

@@ -105,6 +105,7 @@ void CustomAdmob::BannerLoadFailed(const admob::Error& error) {
   Log::info("Admob Banner -> Response info: {}", error.responseInfo);
   dropBanner();
   answerBannerRequest(false);
+  keepLoadError(bannerUnit_, error);
   facade().HandleBannerLoadFailed(loadFailureOf(bannerUnit_, error.message));
 }
 

@@ -78,6 +78,7 @@ void CustomAdmob::adFailedToLoad(AdFormat format, const admob::Error& error) {
     trace("Admob {} -> Load error string: {}", name, error.text());
     trace("Admob {} -> Response info: {}", name, error.responseInfo);
   }
+  keepLoadError(units_[format], error);
   reportError(format, Step::load_failed, error.message);
   retryLater(units_[format], [this, format] { load(format); });
 }

@@ -103,6 +103,14 @@ admob::Request CustomAdmob::CreateRequest(SupportedAdTypes supportedAdTypes) {
   return request;
 }
 
+void CustomAdmob::keepLoadError(const Unit& unit, const admob::Error& error) {
+  loadErrors_[enumIndex(unit.type)] =
+      AdLoadFailedData{.ErrorDomain = error.domain,
+                       .ErrorCode = std::to_string(error.code),
+                       .ErrorMessage = Advertisements::ConvertErrorMessage(error.message),
+                       .ErrorResponse = error.responseInfo};
+}
+
 AdPaidData CustomAdmob::paidDataOf(const Unit& unit, const admob::AdValue& value) {
   return {.DefaultValue = static_cast<double>(value.micros),
           .Value = static_cast<float>(value.micros) / 1e6f,

@@ -32,6 +32,11 @@ class CustomAdmob final : public NetworkAdapter {
   void SetGDPRConsent(bool accept) const;
   void SetCCPAConsent(bool accept) const;
 
+  /// Why a banner or a full-screen ad of that type last failed to load, if one has.
+  const std::optional<AdLoadFailedData>& lastLoadError(SupportedAdTypes type) const {
+    return loadErrors_[enumIndex(type)];
+  }
+
   // The banner
 
   void ShowBanner(BoolCallback DisplayResult) override;
@@ -66,6 +71,7 @@ class CustomAdmob final : public NetworkAdapter {
   void InitComplete(const std::vector<admob::AdapterStatus>& status);
   void startLoading(bool isManualTrigger) override;
   admob::Request CreateRequest(SupportedAdTypes supportedAdTypes);
+  void keepLoadError(const Unit& unit, const admob::Error& error);
   static AdPaidData paidDataOf(const Unit& unit, const admob::AdValue& value);
 
   /// Destroys the ad in the next update, which is never inside one of the ad's own events.
@@ -114,6 +120,7 @@ class CustomAdmob final : public NetworkAdapter {
   bool restrictsDataProcessing_ = false;
   bool directedForChildren_ = false;
   std::vector<std::shared_ptr<void>> retired_;
+  std::array<std::optional<AdLoadFailedData>, enumCount<SupportedAdTypes>> loadErrors_;
 
   platform::PerAdFormat<FullScreenSlot> slots_{};
   std::int64_t appOpenExpireTime_ = 0;  // Unix time

@@ -19,6 +19,10 @@ LocalAdNetwork::StockedAd LocalAdNetwork::nextAd() {
   return {kHouseAds[served_++ % kHouseAds.size()], stockNumber_};
 }
 
+const HouseAd& LocalAdNetwork::nextBannerAd() {
+  return kHouseAds[kHouseAds.size() - 1 - bannersServed_++ % kHouseAds.size()];
+}
+
 bool LocalAdNetwork::isReady(const std::optional<StockedAd>& stocked) const {
   return stocked && stocked->stockNumber == stockNumber_ && !loadFailure();
 }

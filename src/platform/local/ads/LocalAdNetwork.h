@@ -52,6 +52,8 @@ class LocalAdNetwork {
   /// Why a load would fail now.
   std::optional<Failure> loadFailure() const;
   StockedAd nextAd();
+  /// Goes round the other way, so that the first banner is not the first native ad over again.
+  const HouseAd& nextBannerAd();
   bool isReady(const std::optional<StockedAd>& stocked) const;
   /// Uses the ad up.
   void present(AdFormat format, std::optional<StockedAd>& stocked, ShowEvents events);
@@ -63,6 +65,7 @@ class LocalAdNetwork {
 
   int stockNumber_ = 0;
   std::size_t served_ = 0;
+  std::size_t bannersServed_ = 0;
 };
 
 }  // namespace platform

@@ -109,7 +109,7 @@ class LocalAdmob::Banner final : public admob::BannerView, public EventSource {
     if (const auto failure = network_.loadFailure()) {
       return raise(events_.loadFailed, errorOf(*failure));
     }
-    look_.ad = network_.nextAd().ad;
+    look_.ad = network_.nextBannerAd();
     look_.onClicked = boundTo(this, [this] { later([this] { raise(events_.clicked); }); });
     strip_.emplace(look_);
     setWanted(isWanted_);

@@ -127,7 +127,7 @@ void LocalMax::finishLoadingBanner() {
   if (const auto failure = loadFailure()) {
     return raise(bannerEvents_.loadFailed, Error{failure->name, failure->message});
   }
-  banner.look.ad = nextAd().ad;
+  banner.look.ad = nextBannerAd();
   if (!banner.isAdaptive && banner.fixedWidth) {
     banner.look.width = *banner.fixedWidth * BannerStrip::kUnitsPerPoint;
   }
