@@ -6,7 +6,8 @@
 namespace app {
 
 Game::Game(const Options& options)
-    : engine({.prefsFile = options.dataFolder / "prefs.sqlite",
+    : engine({.assets = options.assets,
+              .prefsFile = options.dataFolder / "prefs.sqlite",
               .seed = options.seed,
               .date = options.date,
               .screenWidth = options.width,
@@ -15,6 +16,8 @@ Game::Game(const Options& options)
                 .remoteConfig = options.remoteConfig,
                 .logLinks = options.logLinks}) {
   setAdMode(options.ads);
+  services.ads.consent.requiresConsent = options.requiresConsent;
+  if (options.isIos) services.device.platformKind = platform::PlatformKind::IOS;
   scenes::registerAll({.levelFile = options.levelFile, .developerKeys = options.developerKeys});
   for (const auto& [key, value] : options.presets) {
     if (const int* number = std::get_if<int>(&value)) {

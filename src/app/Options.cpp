@@ -85,12 +85,16 @@ Options parseOptions(Program program, std::vector<std::string> arguments) {
   add("--set", "KEY=VALUE", "Store a preference before the game starts", addPreset)->take_all();
   parser.add_option("--level", options.levelFile, "Play this file as every campaign level")
       ->type_name("FILE");
+  parser.add_option("--assets", options.assets, "The built assets, if not beside the program")
+      ->type_name("DIR");
   add("--seed", "N", "The random seed", setSeed);
   add("--date", "DATE", "The clock at launch, as 2026-01-31T12:00:00Z", setDate);
   add("--size", "WxH", "The screen size in pixels (540x960)", setSize);
   add("--ads", "MODE", "What the local ad networks do: fill, nofill or showfail", setAds);
   parser.add_option("--remote-config", options.remoteConfig, "Remote values, as a JSON object")
       ->type_name("FILE|URL");
+  parser.add_flag("--ios", options.isIos, "The device says that it runs iOS, not Android");
+  parser.add_flag("--consent", options.requiresConsent, "Ads need the player's consent here");
   parser.add_flag("--dev", options.developerKeys, "Turn on keys D (erase the save) and R (reload)");
   if (isDriver) parser.add_flag("--draw", options.drawEveryFrame, "Draw and finish every frame");
 

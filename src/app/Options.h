@@ -19,12 +19,15 @@ struct Options {
   std::filesystem::path dataFolder;
   std::vector<std::pair<std::string, engine::PrefValue>> presets;
   std::filesystem::path levelFile;
+  std::filesystem::path assets;  // empty for the folder beside the program
   std::uint64_t seed = 1;
   std::optional<std::int64_t> date;  // Unix time
   int width = 540;
   int height = 960;
   platform::AdMode ads = platform::AdMode::fill;
   std::string remoteConfig;
+  bool isIos = false;
+  bool requiresConsent = false;
   bool developerKeys = false;
   bool drawEveryFrame = false;
   bool logLinks = true;

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Services.h"
 #include "engine/scene/SceneLoader.h"
@@ -28,6 +29,11 @@ void SceneLoader::advance() {
   Request& request = requests_.front();
   try {
     if (!serve(request)) return;
+  } catch (const AssetError&) {
+    // The scene can never be built, and going on would leave the player on a loading screen.
+    World::destroyNow(*request.root);
+    requests_.pop_front();
+    throw;
   } catch (...) {
     Errors::reportCurrent("loading the scene " + request.scene.name);
     World::destroyNow(*request.root);
