@@ -20,6 +20,10 @@ struct Case {
   const char* trail;
 };
 
+void PrintTo(const Case& test, std::ostream* out) {
+  *out << enumName(test.network) << "_" << enumName(test.format) << "_" << enumName(test.outcome);
+}
+
 #define RELOAD "call_load request loaded"
 
 constexpr Case kCases[] = {
@@ -114,10 +118,8 @@ TEST_P(OutcomesTest, IsReportedAndAnsweredOnce) {
   EXPECT_FALSE(Application::isCovered());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, OutcomesTest, testing::ValuesIn(kCases), [](const auto& test) {
-  return fmt::format("{}_{}_{}", enumName(test.param.network), enumName(test.param.format),
-                     enumName(test.param.outcome));
-});
+INSTANTIATE_TEST_SUITE_P(Ads, OutcomesTest, testing::ValuesIn(kCases),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace ZepToolKit
