@@ -51,8 +51,7 @@ Node addClaimableMark(Node cell) {
 }
 
 Node addClaimedMark(Node cell) {
-  const Node mark =
-      kit::picture(cell, "ui/frame/cellGreen");
+  const Node mark = kit::picture(cell, "ui/frame/cellGreen");
   kit::popIn(kit::icon(mark, "ui/mark/tick", {-26, 30}, 44, Anchor::bottomRight));
   return mark.hidden();
 }
@@ -68,7 +67,8 @@ RectDef placeOf(int day) {
 game::DailyRewardParts::Day addDay(Node week, int day) {
   const Node cell =
       kit::picture(week, day == kLastDay ? "ui/frame/cellBlue" : "ui/frame/cell", placeOf(day));
-  game::DailyRewardParts::Day parts{.cell = cell, .claimableMark = addClaimableMark(cell), .claimedMark = addClaimedMark(cell)};
+  game::DailyRewardParts::Day parts{
+      .cell = cell, .claimableMark = addClaimableMark(cell), .claimedMark = addClaimedMark(cell)};
   kit::print(cell, fmt::format("Day {}", day + 1),
              {.rect = kit::at(0, -24, 120, 28, Anchor::top), .size = 24});
   const std::vector<Gift> gifts = game::dailyGifts(day);
