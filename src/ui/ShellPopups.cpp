@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace game {
 namespace {
@@ -33,11 +32,6 @@ Action hiding(ObjectRef object) {
 
 void showAmount(const Object& reward, std::string amount) {
   reward.child(kRewardSlot)->child(kSlotAmount)->get<Text>()->setText(std::move(amount));
-}
-
-/// An id is a plain word, so it cannot lead out of the icons' folder.
-bool isItemId(std::string_view id) {
-  return std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 }  // namespace
@@ -118,12 +112,11 @@ void UIController::setPopupEarnPack(const std::vector<RewardPackEntry>& entries)
   popupEarnPack->setActive(true);
 }
 
-/// An item without a picture keeps the slot's own.
+/// The id only picks from the known icons, so no text can name some other file.
 void UIController::showItemIcon(const Object& reward, std::string_view itemId) const {
-  const std::string picture = itemIconFolder + std::string(itemId);
-  const bool hasPicture = isItemId(itemId) && Pictures::exists(picture);
+  const auto known = itemIcons.find(itemId);
   const ObjectRef icon = reward.child(kRewardSlot)->child(kSlotIcon);
-  icon->get<Image>()->setOverridePicture(hasPicture ? picture : "");
+  icon->get<Image>()->setOverridePicture(known == itemIcons.end() ? "" : known->second);
 }
 
 }  // namespace game

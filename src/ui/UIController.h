@@ -5,6 +5,7 @@
 #include "engine/tween/Ease.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -231,7 +232,8 @@ class UIController final : public Component {
   Ease tweenEaseTypeOff = Ease::OutQuint;
   ObjectRef popupEarn;
   ObjectRef popupEarnPack;
-  std::string itemIconFolder;  ///< An item's icon is the picture named by this and its id.
+  /// The icon of each item by its id; an id that is not here keeps the slot's own picture.
+  std::map<std::string, std::string, std::less<>> itemIcons;
 
   static void popupScale(ObjectRef popup, Vec2 from = {}, float time = 0.5f);
   static void popupScaleHorizontal(ObjectRef popup);

@@ -57,6 +57,40 @@ TEST_F(FirstRunTest, ANewPlayerIsLedThroughTheFirstLevelIntoTheSecond) {
   EXPECT_EQ(save()["SessionOpen"], 2);
 }
 
+TEST_F(FirstRunTest, TheJournalTellsTheStartUpAndThenTheFirstLevel) {
+  launch();
+  tap("closeAd");
+  waitForLevel(0);
+  moveTo(1, 0);
+  moveTo(1, 1);
+  waitForPanel("winPanel");
+
+  // Ads report on their own clock, so they are left out of the order.
+  std::vector<std::string> lines;
+  for (const Json& line : journal("analytics")) {
+    if (!line.value("event", "").starts_with("ad_")) lines.push_back(line.dump());
+  }
+  EXPECT_THAT(
+      lines,
+      testing::ElementsAre(
+          R"({"event":"loading_start","params":{}})",
+          R"({"event":"campaign_first_open","params":{}})",
+          R"({"event":"campaign_session_1","params":{}})",
+          R"({"event":"general_user_active","params":{"day":0,"session":1}})",
+          R"({"property":"day_count","value":"day_0"})",
+          R"({"property":"session_count","value":"session_1"})",
+          R"({"event":"permission_view","params":{}})",
+          R"({"event":"allow_access_click","params":{}})",
+          R"({"event":"level_start","params":{"level_name":"level_1","level_mode":"Normal",)"
+          R"("resource_amount":0,"resource_amount_type_2":0,"is_first_time":"True"}})",
+          R"({"event":"tutorial_complete","params":{}})",
+          testing::StartsWith(
+              R"({"event":"level_end","params":{"level_name":"level_1","level_mode":"Normal",)"
+              R"("resource_amount":0,"resource_in":0,"resource_out":0,)"
+              R"("resource_amount_type_2":0,"resource_in_type_2":0,"resource_out_type_2":0,)"
+              R"("result":1,"is_first_time":"True","is_win":0,"play_time":)")));
+}
+
 TEST_F(FirstRunTest, AReturningPlayerNeverSeesTheFirstTip) {
   launchToMenu();
   EXPECT_FALSE(shows(kFirstTip));

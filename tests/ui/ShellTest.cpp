@@ -150,10 +150,16 @@ TEST_F(Shell, APopupOpensToFullSizeAndIsGoneOnceClosed) {
 TEST_F(Shell, RewardPopupsShowOnlyWhatWasEarned) {
   shell->setPopupEarn(0, 5, "trophy", 0);
   EXPECT_THAT(textsIn(shell->popupEarn->child(0)), ElementsAre("+5"));
+  const auto itemIcon = [](ObjectRef reward) {
+    return reward->child(0)->child(0)->get<Image>()->shownPicture();
+  };
+  shell->setPopupEarn(0, 0, "Katana", 1);
+  EXPECT_EQ(itemIcon(shell->popupEarn->child(0)->child(2)), "figures/weapons/iconKatana");
 
   shell->setPopupEarnPack({{0, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
   shell->setPopupEarnPack({{.type = 2, .count = 7, .itemId = "../../../x"}, {.type = 9}, {0, 30}});
   EXPECT_THAT(textsIn(shell->popupEarnPack->child(0)), ElementsAre("7", "30"));
+  EXPECT_EQ(itemIcon(shell->popupEarnPack->child(0)->child(0)->child(2)), "ui/icon/gift");
 }
 
 }  // namespace

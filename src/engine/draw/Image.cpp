@@ -102,6 +102,8 @@ const std::string& Image::picture() const {
   return (picture_ ? *picture_ : service<Atlas>().white()).name;
 }
 
+const std::string& Image::shownPicture() const { return override_ ? override_->name : picture(); }
+
 void Image::setPicture(std::string_view name) { picture_ = findPicture(name); }
 
 void Image::setOverridePicture(std::string_view name) { override_ = findPicture(name); }

@@ -30,6 +30,8 @@ class Image final : public Graphic {
   explicit Image(std::string_view picture, Color tint = {});
 
   const std::string& picture() const;
+  /// The override while there is one, else the picture.
+  const std::string& shownPicture() const;
   void setPicture(std::string_view name);
   /// Shown in place of the picture until it is set to the empty name.
   void setOverridePicture(std::string_view name);

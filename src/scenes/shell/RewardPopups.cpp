@@ -1,3 +1,4 @@
+#include "scenes/cast/Cast.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/shell/ShellPanels.h"
 #include "ui/UIController.h"
@@ -11,6 +12,12 @@ namespace {
 constexpr std::array kRewardIcons{"ui/icon/coins", "ui/icon/cog", "ui/icon/gift"};
 constexpr int kPackRows = 4;
 constexpr float kRowPitch = 96;
+
+/// Where two families share a name, the first to be added keeps it.
+template <class Family>
+void addItemIcons(game::UIController& shell) {
+  for (const Family id : enumValues<Family>()) shell.itemIcons.emplace(enumName(id), itemIcon(id));
+}
 
 RectDef rowRect(int row, int rows) {
   return kit::at(0, (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * kRowPitch, 300,
@@ -41,7 +48,11 @@ Node addRewardPanel(Node canvas, std::string name, int rows) {
 
 void addRewardPopups(Node canvas, game::UIController& shell) {
   constexpr int kinds = kRewardIcons.size();
-  shell.itemIconFolder = "ui/icon/";
+  using namespace game::StaticKeyEnum;
+  // A skin is a colour rather than a picture, so it keeps the gift.
+  addItemIcons<WeaponsId>(shell);
+  addItemIcons<HeadSkinId>(shell);
+  addItemIcons<CostumeSkinId>(shell);
 
   shell.popupEarn = addRewardPanel(canvas, "popupEarn", kinds);
   for (int kind = 0; kind < kinds; ++kind) {
