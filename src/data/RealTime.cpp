@@ -7,8 +7,6 @@
 namespace game {
 namespace {
 
-constexpr float kRefreshSeconds = 0.25f;
-
 bool hasThreeFields(const std::string& text) { return std::ranges::count(text, ':') == 2; }
 
 }  // namespace
@@ -24,7 +22,7 @@ Sequence RealTime::keepTime() {
   co_await endOfFrame();
   while (true) {
     refresh();
-    co_await seconds(kRefreshSeconds);
+    co_await seconds(i);
   }
 }
 

@@ -15,6 +15,7 @@ class RealTime final : public Component {
 
   static inline Ref<RealTime> instance;
 
+  float i = 0.25f;  ///< Seconds of game time between refreshes.
   std::string dateString = defaultDate;
   /// No time server is asked, so this keeps the default.
   std::string dateStringOnline = defaultDate;

@@ -12,9 +12,9 @@ namespace {
 using enum EventNameTracking;
 using Param = ParamEventTracking;
 
-constexpr std::array kCampaignValidArray{1, 3, 8, 10, 15, 20};
-constexpr std::array kCampaignDayValid{1, 2, 3, 4, 5, 6, 7};
-constexpr std::array kCampaignSessionValid{1, 2, 3, 4, 5};
+constexpr std::array campaignValidArray{1, 3, 8, 10, 15, 20};
+constexpr std::array campaignDayValid{1, 2, 3, 4, 5, 6, 7};
+constexpr std::array campaignSessionValid{1, 2, 3, 4, 5};
 
 bool isAmong(int number, const auto& milestones) {
   return std::ranges::count(milestones, number) > 0;
@@ -78,7 +78,7 @@ void ZepAnalytics::EarnVirtualCurrency(std::int64_t value, const std::string& cu
 }
 
 void ZepAnalytics::sendMilestone(EventNameTracking prefix, int number) {
-  if (isAmong(number, kCampaignValidArray)) send(numbered(prefix, number), withActivity());
+  if (isAmong(number, campaignValidArray)) send(numbered(prefix, number), withActivity());
 }
 
 void ZepAnalytics::CampaignLevelUp(int level) { sendMilestone(campaign_levelup_, level); }
@@ -97,12 +97,12 @@ void ZepAnalytics::CampaignFirstOpen() { LogEvent(nameOf(campaign_first_open)); 
 
 void ZepAnalytics::CampaignDay() {
   const int day = activity().UserActiveDay;
-  if (isAmong(day, kCampaignDayValid)) LogEvent(numbered(campaign_day_, day));
+  if (isAmong(day, campaignDayValid)) LogEvent(numbered(campaign_day_, day));
 }
 
 void ZepAnalytics::CampaignSession() {
   const int session = activity().UserActiveSession;
-  if (isAmong(session, kCampaignSessionValid)) LogEvent(numbered(campaign_session_, session));
+  if (isAmong(session, campaignSessionValid)) LogEvent(numbered(campaign_session_, session));
 }
 
 void ZepAnalytics::GeneralUserActive() { send(nameOf(general_user_active), withActivity()); }

@@ -18,7 +18,7 @@ void ConnectionManager::CheckConnection(const Callback& completeMethod) {
     return;
   }
   const std::vector<std::string>& addresses = ZepCommonConfig::get().DomainsCheckInternet;
-  availableServers_ = static_cast<int>(addresses.size());
+  availableServers = static_cast<int>(addresses.size());
   for (const std::string& url : addresses) start(TestURL(url, completeMethod));
 }
 
@@ -36,7 +36,7 @@ Sequence ConnectionManager::TestURL(std::string url, Callback completeMethod) {
 }
 
 void ConnectionManager::ConnectionFailed(const Callback& completeMethod) {
-  if (--availableServers_ == 0) completeMethod(ConnectionResult::CannotReachInternet);
+  if (--availableServers == 0) completeMethod(ConnectionResult::CannotReachInternet);
 }
 
 }  // namespace ZepToolKit

@@ -25,7 +25,7 @@ class ConnectionManager final : public Component {
   void ConnectionFailed(const Callback& completeMethod);
 
   static inline Ref<ConnectionManager> instance_;
-  int availableServers_ = 0;  ///< Probes of the latest batch that have not failed.
+  int availableServers = 0;  ///< Probes of the latest batch that have not failed.
 };
 
 }  // namespace ZepToolKit

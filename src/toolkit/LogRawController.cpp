@@ -17,7 +17,7 @@ using enum platform::Language;
 
 /// A language that is not listed counts as unknown.
 constexpr std::string_view kUnknownCountry = "US";
-constexpr std::pair<platform::Language, std::string_view> kCountryCodes[] = {
+constexpr std::pair<platform::Language, std::string_view> COUTRY_CODES[] = {
     {Afrikaans, "ZA"},
     {Arabic, "SA"},
     {Basque, "US"},
@@ -95,7 +95,7 @@ Sequence LogRawController::GetCountryCode() {
 }
 
 std::string_view LogRawController::ToCountryCode(platform::Language language) {
-  for (const auto& [known, code] : kCountryCodes) {
+  for (const auto& [known, code] : COUTRY_CODES) {
     if (known == language) return code;
   }
   return kUnknownCountry;

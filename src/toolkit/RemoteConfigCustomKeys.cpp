@@ -25,11 +25,11 @@ bool ZepRemoteConfig::SetRuntimeCustomConfig(std::string key, std::string value)
     LogDebug("[ERROR] Set Runtime Remote Config Key is Null Or Empty");
     return false;
   }
-  if (findValue(runtimeCustomRemoteConfigs_, key)) {
+  if (findValue(runtimeCustomRemoteConfigs, key)) {
     LogDebug("ERROR: Set Runtime Remote Config Duplicate Key " + key);
     return false;
   }
-  runtimeCustomRemoteConfigs_.push_back({std::move(key), std::move(value)});
+  runtimeCustomRemoteConfigs.push_back({std::move(key), std::move(value)});
   return true;
 }
 
@@ -39,22 +39,22 @@ void ZepRemoteConfig::mergeCustomKeys(const std::vector<CustomRemoteConfig>& ent
     if (findCustomValue(entry.key)) {
       LogDebug(fmt::format("ERROR: {} Remote Config Duplicate Key {}", origin, entry.key));
     } else {
-      customRemoteConfigs_->push_back(entry);
+      customRemoteConfigs->push_back(entry);
     }
   }
 }
 
 void ZepRemoteConfig::copyCustomValues() {
   LogDebug("== Init Custom Remote Config ==");
-  for (auto& [key, value] : customRemoteConfigs_.value()) {
+  for (auto& [key, value] : customRemoteConfigs.value()) {
     value = service<platform::RemoteConfig>().value(key);
     LogKeyValue(key, value);
   }
 }
 
 const std::string* ZepRemoteConfig::findCustomValue(std::string_view key) const {
-  if (!customRemoteConfigs_) throw RemoteConfigError("The remote config is not ready");
-  return findValue(*customRemoteConfigs_, key);
+  if (!customRemoteConfigs) throw RemoteConfigError("The remote config is not ready");
+  return findValue(*customRemoteConfigs, key);
 }
 
 int ZepRemoteConfig::GetIntCustomConfig(std::string_view key) const {

@@ -23,17 +23,17 @@ Ref<ZepCommon> ZepCommon::Instance() {
 Ref<ZepCommonCanvas> ZepCommon::UI() { return Instance()->ui_; }
 
 void ZepCommon::Initialize() {
-  if (initialized_) return;
+  if (initialized) return;
   LogDebugGameProces("Common", "Initialize Helper");
-  initialized_ = true;
+  initialized = true;
   ImportData();
   publishSettings();
-  connectionResult_ = ConnectionResult::Working;
+  connectionResult = ConnectionResult::Working;
 }
 
 void ZepCommon::ImportData() {
   try {
-    commonSettings_ = CommonSettings::load();
+    commonSettings = CommonSettings::load();
   } catch (const AssetError& error) {
     Log::error("Not Found Common Setting. Go to ZepPlugins > Setting!");
     Log::error("{}", error.what());
@@ -41,7 +41,7 @@ void ZepCommon::ImportData() {
 }
 
 void ZepCommon::publishSettings() const {
-  const CommonSettings& settings = commonSettings_;
+  const CommonSettings& settings = commonSettings;
   const bool isProduct = settings.EnableProductBuild;
   ZepCommonConst::get() = {.EnableProductBuild = isProduct,
                            .DisableAllDebugMode = isProduct || settings.DisableAllDebugMode,
@@ -62,15 +62,15 @@ void ZepCommon::publishSettings() const {
 
 bool ZepCommon::IsInternetAvailability() {
   return !instance_ || !ZepCommonConfig::get().EnableNetworkReachable ||
-         instance_->connectionResult_ == ConnectionResult::Working;
+         instance_->connectionResult == ConnectionResult::Working;
 }
 
 void ZepCommon::update() {
-  if (tickOne_ >= 1) {
-    tickOne_ = 0;
+  if (_tickOne >= 1) {
+    _tickOne = 0;
     HandleCheckInternet();
   }
-  tickOne_ += Time::delta();
+  _tickOne += Time::delta();
 }
 
 void ZepCommon::HandleCheckInternet() {
@@ -85,21 +85,21 @@ void ZepCommon::HandleCheckInternet() {
   } else if (isProbeDue()) {
     ConnectionManager::Instance()->CheckConnection(
         boundTo(this, [this](ConnectionResult result) { HandleConnectionResult(result); }));
-    lastTimeCheckInternetConnection_ = Time::now();
+    lastTimeCheckInternetConnection = Time::now();
   }
 }
 
 bool ZepCommon::isProbeDue() const {
   float interval = ZepCommonConfig::MinIntervalCheckInternetConnection;
-  if (connectionResult_ == ConnectionResult::Working) {
+  if (connectionResult == ConnectionResult::Working) {
     interval = std::max<float>(interval, ZepCommonConfig::get().IntervalCheckInternetConnection);
   }
-  return Time::now() - lastTimeCheckInternetConnection_ >= interval;
+  return Time::now() - lastTimeCheckInternetConnection >= interval;
 }
 
 void ZepCommon::HandleConnectionResult(ConnectionResult result) {
   LogDebug(fmt::format("==> Handle Connection Result {}", enumName(result)));
-  connectionResult_ = result;
+  connectionResult = result;
 }
 
 void ZepCommon::LogDebug(std::string_view text) {

@@ -42,11 +42,11 @@ class ZepCommon final : public Component {
 
   static inline Ref<ZepCommon> instance_;
   Ref<ZepCommonCanvas> ui_;
-  bool initialized_ = false;
-  CommonSettings commonSettings_;
-  ConnectionResult connectionResult_ = ConnectionResult::Working;
-  double lastTimeCheckInternetConnection_ = 0;  ///< Game time.
-  float tickOne_ = 0;                           ///< Game time since the last poll.
+  bool initialized = false;
+  CommonSettings commonSettings;
+  ConnectionResult connectionResult = ConnectionResult::Working;
+  double lastTimeCheckInternetConnection = 0;  ///< Game time.
+  float _tickOne = 0;                          ///< Game time since the last poll.
 };
 
 }  // namespace ZepToolKit

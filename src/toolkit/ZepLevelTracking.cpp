@@ -11,7 +11,7 @@ Ref<ZepLevelTracking> ZepLevelTracking::Instance() { return ZepFirebase::LevelTr
 
 void ZepLevelTracking::LogLevelStart(int levelNumber, LevelTrackingMode mode, int amount,
                                      int amountType2) {
-  timeStartLevel_ = Time::now();
+  timeStartLevel = Time::now();
   eventLevelPlay = LevelEvent{.levelName = fmt::format("level_{}", levelNumber),
                               .levelMode = nameOf(mode),
                               .resourceAmount = amount,
@@ -22,7 +22,7 @@ void ZepLevelTracking::LogLevelStart(int levelNumber, LevelTrackingMode mode, in
 void ZepLevelTracking::LogLevelEnd(LevelTrackingResult levelResult) {
   if (!eventLevelPlay || levelName().empty()) return;
   result() = static_cast<int>(levelResult);
-  playTime() = static_cast<int>(Time::now() - timeStartLevel_);
+  playTime() = static_cast<int>(Time::now() - timeStartLevel);
   ignoringFailure([this] { ZepFirebase::Analytics()->LevelEndEvent(*this); });
   RefreshLevelEvent();
 }

@@ -55,7 +55,7 @@ class ZepLevelTracking final : public Component {
   void RefreshLevelEvent() { eventLevelPlay = LevelEvent(); }
   bool markFirstTime(const std::string& what);
 
-  double timeStartLevel_ = 0;  ///< Game time.
+  double timeStartLevel = 0;  ///< Game time.
 };
 
 }  // namespace ZepToolKit

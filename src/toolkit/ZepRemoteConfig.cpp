@@ -37,8 +37,8 @@ Ref<ZepRemoteConfig> ZepRemoteConfig::Instance() { return ZepFirebase::RemoteCon
 
 void ZepRemoteConfig::Initialize() {
   const FirebaseSettings& settings = ZepFirebase::Instance()->firebaseSettings;
-  customRemoteConfigs_.emplace();
-  mergeCustomKeys(runtimeCustomRemoteConfigs_, "Runtime");
+  customRemoteConfigs.emplace();
+  mergeCustomKeys(runtimeCustomRemoteConfigs, "Runtime");
   mergeCustomKeys(settings.CustomRemoteConfigs, "Editor");
   NotificationPermissionsAndroid = settings.notificationPermissionsAndroid;
 }
@@ -46,7 +46,7 @@ void ZepRemoteConfig::Initialize() {
 void ZepRemoteConfig::InitializeRemote() {
   LogDebugGameProces(kStage, "Initialize");
   Server::Values defaults;
-  for (const auto& [key, value] : customRemoteConfigs_.value()) {
+  for (const auto& [key, value] : customRemoteConfigs.value()) {
     defaults[key] = value;
     LogDebug(fmt::format("Custom Remote Config {} {}", key, value));
   }
@@ -116,7 +116,8 @@ void ZepRemoteConfig::copyValuesAndFinish() {
 }
 
 void ZepRemoteConfig::SetFetchDone() {
-  if (IsFetchDone) return;
+  if (isSetFetchDone) return;
+  isSetFetchDone = true;
   LogDebugGameProces(kStage, "Fetch Done");
   IsFetchDone = true;
   if (const Action onDone = ZepFirebase::Instance()->OnRemoteFetchDoneEvent) onDone();

@@ -106,8 +106,10 @@ class ZepRemoteConfig final : public Component {
   void addBuiltInDefaults(platform::RemoteConfig::Values& defaults);
   void copyBuiltInValues();
 
-  std::vector<CustomRemoteConfig> runtimeCustomRemoteConfigs_;
-  std::optional<std::vector<CustomRemoteConfig>> customRemoteConfigs_;
+  std::vector<CustomRemoteConfig> runtimeCustomRemoteConfigs;
+  std::optional<std::vector<CustomRemoteConfig>> customRemoteConfigs;
+  /// Kept apart from `IsFetchDone`, which others may write, so that the signal goes once.
+  bool isSetFetchDone = false;
 };
 
 }  // namespace ZepToolKit

@@ -85,9 +85,9 @@ void UIController::CurveMove(CurveMoveDef def) {
 void UIController::Throw(ThrowDef def) { start(throwObject(std::move(def))); }
 
 void UIController::Jump1(JumpDef def) {
-  activeJump1_.stop();
+  activeJump1.stop();
   JumpProgress1 = 0;
-  activeJump1_ = start(jump(std::move(def)));
+  activeJump1 = start(jump(std::move(def)));
 }
 
 Sequence UIController::jump(JumpDef def) {

@@ -273,7 +273,7 @@ class UIController final : public Component {
   void showItemIcon(const Object& reward, std::string_view itemId) const;
 
   std::optional<float> fitSize_;
-  SequenceHandle activeJump1_;
+  SequenceHandle activeJump1;
 };
 
 }  // namespace game
