@@ -13,6 +13,13 @@ constexpr const char* kFirstTip = "Drag your hero to an enemy with a smaller num
 TEST_F(FirstRunTest, TheBarCountsUpOnATimerAndThenFollowsTheLoad) {
   launch({"--ads", "nofill"});
   wait(4.4);
+  EXPECT_EQ(
+      state()["prefs"]["DataSave"],
+      R"({"Level":0,"SessionOpen":0,"Score":0,"TotalAds_TotalCount":0,"Inter_TotalCount":0,)"
+      R"("Reward_TotalCount":0,"Diamond":0,"KeyBox":0,"LuckySpinDate":"","SkinUnlock":["Blue"],)"
+      R"("SkinChoose":"Blue","WeaponUnlock":["Null"],"WeaponChoose":"Null",)"
+      R"("HeadUnlock":["Default"],"HeadChoose":"Default","CostumeUnlock":["Default"],)"
+      R"("CostumeChoose":"Default","DailyRewardDate":"","DailyRewardDayCount":0})");
   const int percent = std::stoi(state()["texts"].back().get<std::string>());
   EXPECT_THAT(percent, testing::AllOf(testing::Ge(59), testing::Le(78)));
   waitUntil([this] { return state()["scene"] == "Gameplay"; }, "the game", 1);
