@@ -7,6 +7,7 @@
 #include "level/NumberValue.h"
 #include "level/ObstacleObjectScript.h"
 #include "level/hazards/RedBoxScript.h"
+#include "level/hazards/SawBladeMoveScript.h"
 #include "engine/core/Screen.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Text.h"
@@ -122,6 +123,24 @@ TEST_F(Board, EveryEffectPlaysAndGoesBackToItsPool) {
     wait(0.8);
     EXPECT_FALSE(effect->isActive()) << name;
   }
+}
+
+TEST_F(Board, ASawRunsToAndFroInItsGroove) {
+  launchLevel(crowdedLevel(5));
+  const auto saws = map()->getAllInChildren<SawBladeMoveScript>();
+  ASSERT_EQ(saws.size(), 2u);
+  const Ref<SawBladeMoveScript> saw = saws.front();
+  float least = 0;
+  float most = 0;
+  for (int step = 0; step < 40; ++step) {
+    wait(0.05);
+    const float x = saw->objectMove->localPosition().x;
+    least = std::min(least, x);
+    most = std::max(most, x);
+  }
+  EXPECT_NEAR(least, -saw->elipSize.x, 0.01f);
+  EXPECT_NEAR(most, saw->elipSize.x, 0.01f);
+  EXPECT_GT(saw->blackHoleMove->localScale().x, 1);
 }
 
 TEST_F(Board, ARedBoxBurstsWhenItsNumberIsGone) {
