@@ -74,16 +74,17 @@ TEST_F(AnalyticsTest, TheCatalogueSendsItsNamesAndParameters) {
 }
 
 TEST_F(AnalyticsTest, AdjustGetsOnlyEventsWithATokenAndTheirValuesAsText) {
+  const DecimalCommaLocale comma;
   giveToken("Exact");
   dispatcher().LogEvent("exact");
-  dispatcher().LogObjectParamEvent("Exact", {{"n", -3}, {"none", {}}, {"x", 0.5}, {"b", true}});
+  dispatcher().LogObjectParamEvent("Exact", {{"n", -3000}, {"none", {}}, {"x", 0.5}, {"b", true}});
   services->device.platformKind = platform::PlatformKind::IOS;
   dispatcher().LogEvent("Exact");
   adjust().EnableAdjust = false;
   dispatcher().LogEvent("Exact");
   adjust().LogRevenue(revenue);
   EXPECT_THAT(attribution(),
-              ElementsAre(R"({"token":"android","params":{"n":"-3","x":"0.5","b":"True"}})",
+              ElementsAre(R"({"token":"android","params":{"n":"-3000","x":"0.5","b":"True"}})",
                           R"({"token":"ios","params":{}})"));
 }
 

@@ -144,6 +144,7 @@ TEST_F(RemoteConfigTest, TheFirstEntryOfAKeyWinsAndCannotSpoilABuiltInOne) {
 }
 
 TEST_F(RemoteConfigTest, CustomValuesConvertStrictlyAndWithADecimalPoint) {
+  const DecimalCommaLocale comma;
   startUp(0);
   // Each value is its own key.
   for (const char* text : {"0.5", "0,5", " +12 ", "3000000000", "1", " tRue ", "abc"}) {

@@ -4,11 +4,29 @@
 #include "toolkit/ZepFirebase.h"
 #include "platform/local/LocalServices.h"
 
+#include <locale>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace ZepToolKit {
+
+/// While it lives, streams write and read numbers as a phone set to a decimal comma would.
+class DecimalCommaLocale final {
+ public:
+  DecimalCommaLocale() : previous_(std::locale::global(std::locale(std::locale(), new Comma))) {}
+  ~DecimalCommaLocale() { std::locale::global(previous_); }
+  DecimalCommaLocale(const DecimalCommaLocale&) = delete;
+  DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
+
+ private:
+  struct Comma final : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+  };
+  std::locale previous_;
+};
 
 /// The toolkit on the local services, with a private copy of the shipped settings.
 class ToolkitTest : public support::EngineTest {
