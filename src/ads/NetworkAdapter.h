@@ -55,6 +55,10 @@ class NetworkAdapter : public ICustomAds {
     bool namesSourceInShowCall;
   };
 
+  /// One ad unit and what keeps it loaded. Where the toolkit's adapters kept a field for each type
+  /// (`interstitialId`, `currentRetryInterstitial` or `retryNumberInterstitial`,
+  /// `isLockReloadInter`, `adSourceNameInterstitial`, `reloadTimeOfInterstitial` and their twins
+  /// for the other types), there is one unit for each type here.
   struct Unit {
     SupportedAdTypes type;
     const char* label;  ///< As the retry's log line calls it.
@@ -148,6 +152,8 @@ class NetworkAdapter : public ICustomAds {
     bool isReported = true;
   };
 
+  /// The show of one format: its caller (`OnInterstitialClosed`, `OnCompleteMethod`,
+  /// `OnAppOpenAdClosed`) and its time (`timeShowInterstitial` and its twins).
   struct Show {
     bool isBusy() const { return isShowing || completion; }
 
