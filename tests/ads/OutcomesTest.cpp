@@ -80,6 +80,15 @@ constexpr Case kCases[] = {
 
 class OutcomesTest : public AdsTest, public testing::WithParamInterface<Case> {
  protected:
+  /// One network, in the mode of the outcome, followed for the format.
+  void arrange(const Case& test) {
+    useOnly(test.network);
+    if (test.outcome == NoFill) networks().setMode(platform::AdMode::nofill);
+    if (test.outcome == FailedToShow) networks().setMode(platform::AdMode::showfail);
+    if (test.outcome == Offline) setOnline(false);
+    follow(test.format);
+  }
+
   void request(SupportedAdTypes format) {
     const Action done = [this] { trail.push_back("DONE"); };
     const auto completed = [this](bool paid) { trail.push_back(paid ? "EARNED" : "FORFEITED"); };
@@ -91,11 +100,7 @@ class OutcomesTest : public AdsTest, public testing::WithParamInterface<Case> {
 
 TEST_P(OutcomesTest, IsReportedAndAnsweredOnce) {
   const auto [network, format, outcome, expected] = GetParam();
-  useOnly(network);
-  if (outcome == NoFill) networks().setMode(platform::AdMode::nofill);
-  if (outcome == FailedToShow) networks().setMode(platform::AdMode::showfail);
-  if (outcome == Offline) setOnline(false);
-  follow(format);
+  arrange(GetParam());
   startAds();
   EXPECT_EQ(takeTrail(), outcome == Offline  ? ""
                          : outcome == NoFill ? "call_load request load_failed"
@@ -158,11 +163,7 @@ class OutcomesInGameTest : public OutcomesTest {
 
 TEST_P(OutcomesInGameTest, IsAnsweredOnceAndEveryReportReachesAnalytics) {
   const auto [network, format, outcome, expected] = GetParam();
-  useOnly(network);
-  if (outcome == NoFill) networks().setMode(platform::AdMode::nofill);
-  if (outcome == FailedToShow) networks().setMode(platform::AdMode::showfail);
-  if (outcome == Offline) setOnline(false);
-  follow(format);
+  arrange(GetParam());
   startGameSide();
   trail.clear();
 
