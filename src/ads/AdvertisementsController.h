@@ -69,6 +69,7 @@ class AdvertisementsController final : public Component {
   // `onCompleteReward` and `onFailedReward`), so a later request cannot take them over.
   bool isInterstitialInFlight_ = false;
   bool isRewardedInFlight_ = false;
+  bool isSetTimeShow_ = false;  // of the last interstitial asked for
   bool isShowingAppOpenAd_ = false;
   int lastTimeShowAppOpenAds_ = 0;  // whole real seconds since launch
   Stamps durationStamps_{};         // `adDurationShowBanner` and its twins, by type
