@@ -123,7 +123,8 @@ Sequence AdsController::delayShowReward(std::string position, Action onRewarded,
   const unsigned finishedBefore = rewardsFinished_;
   co_await physicsStep();
   if (rewardsFinished_ == finishedBefore) {
-    // The gate is stamped only for a show that has a success callback.
+    // The second stage stamps the time gate only for a show that has a success callback, and
+    // every video that pays out should stamp it, so there always is one.
     secondStage().ShowRewardedAd(
         position, onRewarded ? onRewarded : [] {}, onFailed);
   } else {

@@ -26,9 +26,9 @@ std::string Advertisements::ConvertErrorMessage(std::string_view errorMessage) {
   return std::string(errorMessage.substr(0, end));
 }
 
-void Advertisements::writeDebugLine(const std::string& line) {
-  Log::info("{}", line);
-  ScreenWriter::Write(line);
+void Advertisements::writeDebugLine(std::string_view logLine, std::string_view screenLine) {
+  Log::info("{}", logLine);
+  ScreenWriter::Write(screenLine);
 }
 
 }  // namespace ZepToolKit

@@ -185,7 +185,9 @@ class Advertisements final : public Component, public AdTuning, public AdRelay {
 
   void update() override;
   void whenPaused(bool isPause) override;
-  static void writeDebugLine(const std::string& line);
+  static void writeDebugLine(const std::string& line) { writeDebugLine(line, line); }
+  /// Where the log and the screen writer have their own words for it.
+  static void writeDebugLine(std::string_view logLine, std::string_view screenLine);
 
   // Start-up and consent
   void InitAdSettings(Action consentPopupClosed);
@@ -195,6 +197,8 @@ class Advertisements final : public Component, public AdTuning, public AdRelay {
   bool openConsentWindow(const Action& consentPopupClosed);
   void LoadPopup(const Prefab& canvas, const Prefab& popup, Action consentPopupClosed);
   void ContinueInitialization();
+  /// Goes on at once, and ends a frame later.
+  Sequence WaitForConsent(Action Continue);
   void storeConsent(MobileAdsConstants key, bool accept);
   void CheckInternetConnection(BoolCallback syncResult);
   static void LogDebugGameProces(const std::string& logname, const std::string& msg);

@@ -69,8 +69,11 @@ void AdvertisementsController::InitAdEvents() {
   Advertisements& ads = *Advertisements::Instance();
   ads.relayToAnalytics(this);
   ads.OnPaid.add(this, HandlePaidImpress);
-  ads.OnInterClosed.add(
-      this, [this](const AdEventData&) { countAdView(LogEventKey::campaign_ad_inter_view); });
+  ads.OnInterClosed.add(this, [this](const AdEventData&) {
+    countAdView(LogEventKey::campaign_ad_inter_view);
+    // Only an interstitial that was on screen holds the next one back, not one that failed.
+    if (AdsController::instance) AdsController::instance->showInterSuccessful(isSetTimeShow_);
+  });
   ads.OnRewardedRecieve.add(this, [this](const AdEventData&) {
     countAdView(LogEventKey::campaign_ad_video_view);
     MissionController::count(MissionController::DailyKey::WatchAds);
@@ -114,9 +117,9 @@ void AdvertisementsController::ShowInterstitialAd(const std::string& position, A
     return callBackEventAds(std::move(onClosed));
   }
   isInterstitialInFlight_ = true;
-  const Action closed = boundTo(this, [this, onClosed, isSetTimeShow] {
+  isSetTimeShow_ = isSetTimeShow;
+  const Action closed = boundTo(this, [this, onClosed] {
     isInterstitialInFlight_ = false;
-    AdsController::instance->showInterSuccessful(isSetTimeShow);
     callBackEventAds(onClosed);
   });
   Advertisements::Instance()->ShowInterstitial(position, closed);

@@ -65,12 +65,15 @@ class AdvertisementsController final : public Component {
   static void stamp(Stamps& stamps, std::string_view adType);
   static float since(const Stamps& stamps, std::string_view adType);
 
+  // A request in flight keeps its callbacks in its own handler (they were `onClosedInter`,
+  // `onCompleteReward` and `onFailedReward`), so a later request cannot take them over.
   bool isInterstitialInFlight_ = false;
   bool isRewardedInFlight_ = false;
+  bool isSetTimeShow_ = false;  // of the last interstitial asked for
   bool isShowingAppOpenAd_ = false;
   int lastTimeShowAppOpenAds_ = 0;  // whole real seconds since launch
-  Stamps durationStamps_{};
-  Stamps distanceStamps_{};
+  Stamps durationStamps_{};         // `adDurationShowBanner` and its twins, by type
+  Stamps distanceStamps_{};         // `adLastTimeShowBanner` and its twins
 };
 
 }  // namespace game

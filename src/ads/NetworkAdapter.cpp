@@ -4,8 +4,6 @@
 #include "ads/util/DeviceUtility.h"
 #include "toolkit/ZepCommon.h"
 
-#include <stdexcept>
-
 namespace ZepToolKit {
 namespace {
 
@@ -56,12 +54,12 @@ void NetworkAdapter::refreshSettings() {
   waitAdditionRetryLoadAd_ = facade().waitAdditionRetryLoadAd;
 }
 
-const PlatformSettings& NetworkAdapter::takeUnitIds(std::span<const PlatformSettings> rows,
+const PlatformSettings* NetworkAdapter::takeUnitIds(std::span<const PlatformSettings> rows,
                                                     const std::optional<AdKey>& remote) {
   const PlatformSettings* row = androidRow(rows);
   if (!row) {
-    throw std::runtime_error(
-        fmt::format("the ad settings have no Android row for {}", enumName(traits_.network)));
+    Log::error("The ad settings have no Android row for {}", enumName(traits_.network));
+    return nullptr;
   }
   const AdKey overrides = remote.value_or(AdKey());
   const auto choose = [](const std::string& remoteId, const AdvertiserId& own) {
@@ -72,7 +70,7 @@ const PlatformSettings& NetworkAdapter::takeUnitIds(std::span<const PlatformSett
   units_[AdFormat::AppOpen].id = choose(overrides.app_open_id, row->idAppOpen);
   bannerUnit_.id = choose(overrides.banner_id, row->idBanner);
   nativeUnit_.id = choose(overrides.native_id, row->idNative);
-  return *row;
+  return row;
 }
 
 std::string NetworkAdapter::GetDeviceID() const {
@@ -108,6 +106,13 @@ void NetworkAdapter::retryLater(Unit& unit, Action reload) {
   trace("{} RETRY {} {}", traits_.logName, unit.label, unit.retries);
   const auto factor = static_cast<float>(1 << std::min(unit.retries, kMostDoublings));
   reloadAfter(unit, waitAdditionRetryLoadAd_ + traits_.reloadInterval * factor, std::move(reload));
+}
+
+Action NetworkAdapter::namedLoad(AdFormat format) {
+  constexpr platform::PerAdFormat<void (NetworkAdapter::*)()> kLoads{
+      {&NetworkAdapter::LoadInterstitial, &NetworkAdapter::LoadRewardedVideo,
+       &NetworkAdapter::LoadAppOpenAd}};
+  return [this, load = kLoads[format]] { (this->*load)(); };
 }
 
 void NetworkAdapter::reloadAfter(Unit& unit, float delay, Action reload) {

@@ -55,6 +55,10 @@ class NetworkAdapter : public ICustomAds {
     bool namesSourceInShowCall;
   };
 
+  /// One ad unit and what keeps it loaded. Where the toolkit's adapters kept a field for each type
+  /// (`interstitialId`, `currentRetryInterstitial` or `retryNumberInterstitial`,
+  /// `isLockReloadInter`, `adSourceNameInterstitial`, `reloadTimeOfInterstitial` and their twins
+  /// for the other types), there is one unit for each type here.
   struct Unit {
     SupportedAdTypes type;
     const char* label;  ///< As the retry's log line calls it.
@@ -82,19 +86,26 @@ class NetworkAdapter : public ICustomAds {
   Advertisements& facade() const;
   /// Copies the facade's debug switch and retry settings.
   void refreshSettings();
-  /// Takes the ids of the Android row, then the remote ones over them. Throws without such a row.
-  const PlatformSettings& takeUnitIds(std::span<const PlatformSettings> rows,
+  /// Takes the ids of the Android row, then the remote ones over them. Without such a row it logs
+  /// the fault and gives null, and the network stays silent: the other one still starts.
+  const PlatformSettings* takeUnitIds(std::span<const PlatformSettings> rows,
                                       const std::optional<AdKey>& remote);
   /// The hashed id of this device if the settings make it a test device, else the empty text.
   std::string GetDeviceID() const;
   void startLoadingAndAwaitManualTrigger();
   bool isTurnOf(const Unit& unit, bool isManualTrigger) const;
 
-  // Loading
+  // Loading. Each named load is also what a retry of its format runs.
 
+  void LoadInterstitial() { load(AdFormat::Interstitial); }
+  void LoadRewardedVideo() { load(AdFormat::Rewarded); }
+  void LoadAppOpenAd() { load(AdFormat::AppOpen); }
   /// False, with the load put off until the connection returns, when offline.
   static bool passesOnlineCheck(Unit& unit);
   void retryLater(Unit& unit, Action reload);
+  void retryLater(AdFormat format) { retryLater(units_[format], namedLoad(format)); }
+  /// One of the three named loads.
+  Action namedLoad(AdFormat format);
   void reloadAfter(Unit& unit, float delay, Action reload);
   /// Each frame: catches up on loads skipped while offline.
   void watchConnection();
@@ -141,6 +152,8 @@ class NetworkAdapter : public ICustomAds {
     bool isReported = true;
   };
 
+  /// The show of one format: its caller (`OnInterstitialClosed`, `OnCompleteMethod`,
+  /// `OnAppOpenAdClosed`) and its time (`timeShowInterstitial` and its twins).
   struct Show {
     bool isBusy() const { return isShowing || completion; }
 

@@ -160,6 +160,15 @@ TEST_F(AdaptersTest, ConsentAndTheChildSettingReachBothNetworks) {
   EXPECT_EQ(networks().max.doNotSell, true);
 }
 
+TEST_F(AdaptersTest, ANetworkWithoutAnAndroidRowStaysSilentAndTheOtherServes) {
+  changeSetting("/advertiserSettings/0/platformSettings/0/platform", R"("iOS")");
+  startAds();
+  EXPECT_EQ(logged("The ad settings have no Android row for Admob"), 1);
+  EXPECT_FALSE(networks().admob.isInitialized);
+  EXPECT_TRUE(ads().IsInterstitialAvailable());
+  EXPECT_TRUE(ads().IsRewardVideoAvailable());
+}
+
 TEST_F(AdaptersTest, AdmobsAppOpenAdIsGoodForFourHours) {
   useOnly(SupportedAdvertisers::Admob);
   startAds();

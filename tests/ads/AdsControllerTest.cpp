@@ -93,6 +93,25 @@ TEST_F(AdsControllerTest, TheTimeGateCountsRealSecondsFromACloseAndFromAReward) 
   EXPECT_NEAR(secondsToOpen(), 30, 1.2);
 }
 
+TEST_F(AdsControllerTest, OnlyAnInterstitialThatWasOnScreenHoldsTheNextOneBack) {
+  setRemoteValues(R"({"interval_between_interstitial": 20})");
+  networks().setMode(platform::AdMode::showfail);
+  startGameSide();
+  controller().ShowIntersitialAdWithCheck("fails", note("closed"));
+  run(1);
+  EXPECT_EQ(takeTrail(), "closed");
+  EXPECT_TRUE(controller().CheckTimeShowInter());
+
+  // The facade's own cap counts from the request, failed or not.
+  networks().setMode(platform::AdMode::fill);
+  run(20);
+  controller().ShowIntersitialAdWithCheck("shown", note("closed"));
+  closeAdAfter(1);
+  run(1);
+  EXPECT_EQ(takeTrail(), "closed");
+  EXPECT_FALSE(controller().CheckTimeShowInter());
+}
+
 TEST_F(AdsControllerTest, ViewsAreCountedAndEveryFifthIsAnEvent) {
   startGameSide();
   game::SaveGame& save = *game::SaveGame::instance;

@@ -1,7 +1,12 @@
 // Every network, full-screen format and outcome, from the first load to the next ad.
 
+#include "ads/AdsController.h"
 #include "ads/AdsTest.h"
 #include "engine/core/Application.h"
+
+#include <fmt/ranges.h>
+
+#include <cctype>
 
 namespace ZepToolKit {
 namespace {
@@ -75,6 +80,15 @@ constexpr Case kCases[] = {
 
 class OutcomesTest : public AdsTest, public testing::WithParamInterface<Case> {
  protected:
+  /// One network, in the mode of the outcome, followed for the format.
+  void arrange(const Case& test) {
+    useOnly(test.network);
+    if (test.outcome == NoFill) networks().setMode(platform::AdMode::nofill);
+    if (test.outcome == FailedToShow) networks().setMode(platform::AdMode::showfail);
+    if (test.outcome == Offline) setOnline(false);
+    follow(test.format);
+  }
+
   void request(SupportedAdTypes format) {
     const Action done = [this] { trail.push_back("DONE"); };
     const auto completed = [this](bool paid) { trail.push_back(paid ? "EARNED" : "FORFEITED"); };
@@ -86,11 +100,7 @@ class OutcomesTest : public AdsTest, public testing::WithParamInterface<Case> {
 
 TEST_P(OutcomesTest, IsReportedAndAnsweredOnce) {
   const auto [network, format, outcome, expected] = GetParam();
-  useOnly(network);
-  if (outcome == NoFill) networks().setMode(platform::AdMode::nofill);
-  if (outcome == FailedToShow) networks().setMode(platform::AdMode::showfail);
-  if (outcome == Offline) setOnline(false);
-  follow(format);
+  arrange(GetParam());
   startAds();
   EXPECT_EQ(takeTrail(), outcome == Offline  ? ""
                          : outcome == NoFill ? "call_load request load_failed"
@@ -119,6 +129,78 @@ TEST_P(OutcomesTest, IsReportedAndAnsweredOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, OutcomesTest, testing::ValuesIn(kCases),
+                         testing::PrintToStringParamName());
+
+/// The same outcomes through the game's own door, which adds its delays, and behind which every
+/// report reaches analytics. The game asks for app-open ads of the facade itself.
+class OutcomesInGameTest : public OutcomesTest {
+ public:
+  static std::vector<Case> cases() {
+    std::vector<Case> withCallbacks;
+    std::ranges::copy_if(kCases, std::back_inserter(withCallbacks),
+                         [](const Case& each) { return each.format != AppOpen; });
+    return withCallbacks;
+  }
+
+ protected:
+  void requestThroughTheGame(SupportedAdTypes format) {
+    game::AdsController& door = *game::AdsController::instance;
+    const auto note = [this](const char* word) { return [this, word] { trail.push_back(word); }; };
+    if (format == Interstitial) door.ShowIntersitialAd("here", note("CLOSED"));
+    if (format == Rewarded) door.ShowRewardedAd("here", note("PAID"), note("FAILED"));
+  }
+
+  /// How often analytics heard of each step that the facade reported.
+  void expectEveryReportInAnalytics(SupportedAdTypes format) const {
+    const char* kind = format == Interstitial ? "ad_inter" : "ad_reward";
+    for (const AdEventData& report : reports) {
+      const auto sent = analytics(fmt::format(R"("event":"{}_{}")", kind, report.AdAction));
+      EXPECT_EQ(sent.size(), std::ranges::count(reports, report.AdAction, &AdEventData::AdAction))
+          << report.AdAction;
+    }
+  }
+};
+
+TEST_P(OutcomesInGameTest, IsAnsweredOnceAndEveryReportReachesAnalytics) {
+  const auto [network, format, outcome, expected] = GetParam();
+  arrange(GetParam());
+  startGameSide();
+  trail.clear();
+
+  requestThroughTheGame(format);
+  // Once the game has handed the request on, behind the loading popup.
+  if (outcome == Expired) {
+    run(0.1f);
+    local(network).expireAds();
+  }
+  if (outcome == Watched) closeAdAfter(3.5f);
+  if (outcome == ClosedEarly) closeAdAfter(1);
+  run(1);
+
+  std::vector<std::string> answers;
+  std::vector<std::string> steps;
+  for (const std::string& word : trail) {
+    const bool isAnswer = std::ranges::all_of(word, [](char c) { return std::isupper(c); });
+    (isAnswer ? answers : steps).push_back(word);
+  }
+  const char* answer = format == Interstitial ? "CLOSED" : outcome == Watched ? "PAID" : "FAILED";
+  EXPECT_EQ(answers, std::vector<std::string>({answer}));
+  std::string stated = expected;
+  for (const char* facadeAnswer : {"DONE ", "DONE", "EARNED ", "FORFEITED "}) {
+    if (const auto at = stated.find(facadeAnswer); at != std::string::npos) {
+      stated.erase(at, std::string_view(facadeAnswer).size());
+    }
+  }
+  EXPECT_EQ(fmt::format("{}", fmt::join(steps, " ")), stated);
+  if (outcome != Offline) {
+    EXPECT_FALSE(reports.empty());
+  }
+  expectEveryReportInAnalytics(format);
+  EXPECT_FALSE(isLoadingPopupUp());
+  EXPECT_FALSE(Application::isCovered());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, OutcomesInGameTest, testing::ValuesIn(OutcomesInGameTest::cases()),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -78,9 +78,11 @@ void CustomAdmob::adFailedToLoad(AdFormat format, const admob::Error& error) {
     trace("Admob {} -> Load error string: {}", name, error.text());
     trace("Admob {} -> Response info: {}", name, error.responseInfo);
   }
+  // The rewarded video schedules its retry first, as the network's own order has it.
+  if (format == AdFormat::Rewarded) retryLater(format);
   keepLoadError(units_[format], error);
   reportError(format, Step::load_failed, error.message);
-  retryLater(units_[format], [this, format] { load(format); });
+  if (format != AdFormat::Rewarded) retryLater(format);
 }
 
 // Showing
@@ -140,7 +142,7 @@ void CustomAdmob::OnAdFailedToShow(AdFormat format, const admob::Error& error) {
   if (format == AdFormat::AppOpen) {
     load(format);
   } else {
-    reloadAfter(units_[format], kWaitWaterfallLoadAd, [this, format] { load(format); });
+    reloadAfter(units_[format], kWaitWaterfallLoadAd, namedLoad(format));
   }
   complete(format);
   reportError(format, Step::show_failed, error.message);
@@ -173,8 +175,10 @@ void CustomAdmob::adPaid(AdFormat format, const admob::AdValue& value) {
     if (ad && !ad->adSource()) Log::error("App Open Ad Get Response Info Is Null");
   }
   const AdPaidData paid = paidDataOf(units_[format], value);
+  // The app-open ad reports before it hands the revenue on; the other two after.
+  if (format == AdFormat::AppOpen) report(format, Step::paid, {.AdPaidValue = paid.Value});
   facade().HandlePaidEvent(SupportedAdvertisers::Admob, units_[format].type, paid);
-  report(format, Step::paid, {.AdPaidValue = paid.Value});
+  if (format != AdFormat::AppOpen) report(format, Step::paid, {.AdPaidValue = paid.Value});
 }
 
 }  // namespace ZepToolKit

@@ -48,8 +48,10 @@ void CustomAdmob::InitializeAds(UserConsent consent, UserConsent ccpaConsent,
   trace("Admob Start Initialization");
 
   const Ref<ZepRemoteConfig> remote = ZepFirebase::RemoteConfig();
-  directedForChildren_ =
-      takeUnitIds(platformSettings, remote ? remote->AdmobKey : std::nullopt).directedForChildren;
+  const PlatformSettings* row =
+      takeUnitIds(platformSettings, remote ? remote->AdmobKey : std::nullopt);
+  if (!row) return;
+  directedForChildren_ = row->directedForChildren;
   configureSdk();
   trace("Admob Banner ID: {}", bannerUnit_.id);
   trace("Admob Interstitial ID: {}", units_[AdFormat::Interstitial].id);

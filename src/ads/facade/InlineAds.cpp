@@ -67,8 +67,10 @@ void Advertisements::BannerDisplayedResult(bool succesfullyDisplayed) {
     isBannerOnScreen_ = true;
     return trace("Banner is on screen");
   }
-  trace("Banner failed to load -> trying another advertiser hideBanners={}",
-        boolText(hideBanners_));
+  if (debug) {
+    constexpr std::string_view kLine = "Banner failed to load -> trying another advertiser";
+    writeDebugLine(kLine, fmt::format("{} hideBanners={}", kLine, boolText(hideBanners_)));
+  }
   if (hideBanners_) return writeDebugLine("Stop Loading Banners");
   LoadBanner();
 }
@@ -105,12 +107,12 @@ bool Advertisements::CanShowCollapsibleBanner() const {
 void Advertisements::SetTimeShowCollapsibleBanner() { timeShowCollapsibleBanner_ = Time::now(); }
 
 void Advertisements::HideBanner() {
-  trace("Hide Banners");
+  if (debug) writeDebugLine("Hide Banners", "Hide banners");
   takeBannersDown(&ICustomAds::HideBanner);
 }
 
 void Advertisements::DestroyBanner() {
-  trace("Destroy Banners");
+  if (debug) writeDebugLine("Destroy Banners", "Destroy banners");
   takeBannersDown(&ICustomAds::DestroyBanner);
 }
 
@@ -165,8 +167,9 @@ void Advertisements::ShowMRec(MrecPosition position) {
 }
 
 void Advertisements::HideMrec() {
+  if (!currentMrecAdvertiser_) return;
   isShowingMrec_ = false;
-  HideMrecForAppOpen();
+  currentMrecAdvertiser_->HideMRec();
 }
 
 void Advertisements::HideMrecForAppOpen() {
@@ -174,8 +177,9 @@ void Advertisements::HideMrecForAppOpen() {
 }
 
 void Advertisements::DestroyMrec() {
+  if (!currentMrecAdvertiser_) return;
   isShowingMrec_ = false;
-  if (currentMrecAdvertiser_) currentMrecAdvertiser_->DestroyMrec();
+  currentMrecAdvertiser_->DestroyMrec();
 }
 
 // Native ads

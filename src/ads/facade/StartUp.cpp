@@ -41,8 +41,13 @@ void Advertisements::Initialize() {
   initialized_ = true;
   InitAdSettings(boundTo(this, [this] {
     ZepFirebase::Instance()->RequestNotificationPermissionsAndroid13();
-    ContinueInitialization();
+    start(WaitForConsent([this] { ContinueInitialization(); }));
   }));
+}
+
+Sequence Advertisements::WaitForConsent(Action Continue) {
+  Continue();
+  co_await nextFrame();
 }
 
 template <class Adapter>

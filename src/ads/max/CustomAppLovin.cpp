@@ -26,11 +26,12 @@ void CustomAppLovin::InitializeAds(UserConsent consent, UserConsent ccpaConsent,
   if (debug_) sdk().setVerboseLogging(true);
 
   const Ref<ZepRemoteConfig> remote = ZepFirebase::RemoteConfig();
-  const PlatformSettings& row =
+  const PlatformSettings* row =
       takeUnitIds(platformSettings, remote ? remote->ApplovinKey : std::nullopt);
-  directedForChildren_ = row.directedForChildren;
+  if (!row) return;
+  directedForChildren_ = row->directedForChildren;
   sdk().setTestDevices({GetDeviceID()});
-  sdk().initialize(row.appId.id, boundTo(this, [this] { ApplovinInitialized(); }));
+  sdk().initialize(row->appId.id, boundTo(this, [this] { ApplovinInitialized(); }));
   if (facade().enableAppLovinMediationsDebug) sdk().enableCreativeDebugger();
 
   traceEvent("Start Initialization");

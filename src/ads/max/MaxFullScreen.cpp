@@ -68,7 +68,11 @@ CustomAppLovin::Sdk::Events CustomAppLovin::eventsOf(AdFormat format) {
 
 void CustomAppLovin::load(AdFormat format) {
   Unit& unit = units_[format];
-  if (unit.id.empty() || !passesOnlineCheck(unit)) return;
+  if (unit.id.empty()) return;
+  if (!passesOnlineCheck(unit)) {
+    unit.retries = 0;
+    return;
+  }
   unit.reload.stop();
   report(format, Step::call_load);
   traceEvent(kLines[format].load);
@@ -87,7 +91,7 @@ void CustomAppLovin::adFailedToLoad(AdFormat format, const Sdk::Error& error) {
   trace("{} {} {}", description(), kLines[format].loadFailed, errorText(format, error));
   trace("MAX {} Load Failed, Retry Number [{}]", kLines[format].name, units_[format].retries);
   reportError(format, Step::load_failed, error.message);
-  retryLater(units_[format], [this, format] { load(format); });
+  retryLater(format);
 }
 
 // Showing

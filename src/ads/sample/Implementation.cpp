@@ -5,6 +5,7 @@
 #include "toolkit/ZepFirebase.h"
 #include "toolkit/ZepRemoteConfig.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/draw/Text.h"
 
 namespace ZepToolKit {
@@ -13,6 +14,14 @@ namespace {
 constexpr int kCoinsForVideo = 100;
 
 Advertisements& ads() { return *Advertisements::Instance(); }
+
+/// A button that can do nothing now looks faded.
+void offerWhile(Button& button, bool isReady) {
+  button.interactable = isReady;
+  if (const Ref<CanvasGroup> look = button.object().get<CanvasGroup>()) {
+    look->alpha = isReady ? 1 : 0.5f;
+  }
+}
 
 }  // namespace
 
@@ -33,9 +42,9 @@ void Implementation::whenCreated() {
 }
 
 void Implementation::update() {
-  intersttialButton->interactable = ads().IsInterstitialAvailable();
-  rewardedButton->interactable = ads().IsRewardVideoAvailable();
-  appOpenButton->interactable = ads().IsAppOpenAvailable();
+  offerWhile(*intersttialButton, ads().IsInterstitialAvailable());
+  offerWhile(*rewardedButton, ads().IsRewardVideoAvailable());
+  offerWhile(*appOpenButton, ads().IsAppOpenAvailable());
 }
 
 void Implementation::ShawBanner() { ads().ShowBanner(); }

@@ -4,6 +4,7 @@
 #include "scenes/kit/Kit.h"
 #include "ads/sample/Implementation.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Scenes.h"
 
@@ -30,7 +31,9 @@ void buildAdSample(Node scene) {
                              .rect = kit::at(0, y, 360, 84),
                              .text = text,
                              .onClick = kit::call(sample, operation)};
-    return kit::button(canvas, def).find<Button>();
+    const Node button = kit::button(canvas, def);
+    button.add<CanvasGroup>();
+    return button.find<Button>();
   };
   addButton("ShawBanner", "Banner", &Implementation::ShawBanner);
   sample.intersttialButton =

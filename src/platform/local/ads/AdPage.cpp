@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -60,8 +61,12 @@ void AdPage::buildAd(Node root) {
   const Node card = picture(root, "ads/parts/card", at(0, -166, 440, 128), paper);
   picture(card, ad.icon, at(64, 0, 96, 96, Anchor::left));
   words(card, ad.body, at(54, 22, 296, 36), 25).align = Text::Align::Left;
+  // A faint row of stars, and over it as much of each as the rating earns.
   for (int star = 0; star < 5; ++star) {
-    picture(card, "ads/parts/star", at(-78 + 37.f * static_cast<float>(star), -22, 36, 36));
+    const RectDef place = at(-78 + 37.f * static_cast<float>(star), -22, 36, 36);
+    picture(card, "ads/parts/star", place, dusk.withAlpha(0.4f));
+    const auto earned = static_cast<float>(ad.starRating) - static_cast<float>(star);
+    picture(card, "ads/parts/star", place).find<Image>().fillAmount = std::clamp(earned, 0.f, 1.f);
   }
   words(card, fmt::format("{:.1f}", ad.starRating), at(128, -23, 60, 36), 27, dusk);
 
