@@ -19,7 +19,8 @@ namespace scenes {
 /// Throws AssetError if a rig is broken or lacks something that the game plays.
 void fillCast(game::PrefabsList& prefabs);
 
-/// The enemies that have a rig, in the order of their ids.
+/// The enemies that have a rig of their own, in the order of their ids. Every other enemy wears
+/// one of their figures (`enemyFigure`).
 std::vector<game::StaticKeyEnum::EnemyCharacterId> castEnemies();
 
 /// Adds the hero in the saved outfit as the next child of `parent`, which is on a canvas. His feet
