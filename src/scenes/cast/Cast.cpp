@@ -180,7 +180,7 @@ PlayerUICharacter& addHeroPreview(Node parent, float height) {
 
 Node addEnemyPreview(Node parent, EnemyCharacterId id, float height) {
   const Node root = parent.child(templateName(id));
-  addActor(root, enemyRig(id), height / heroHeight);
+  addActor(root, enemyRig(enemyFigure(id)), height / heroHeight);
   return root;
 }
 

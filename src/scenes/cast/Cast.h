@@ -27,7 +27,8 @@ std::vector<game::StaticKeyEnum::EnemyCharacterId> castEnemies();
 /// are on the child's position, and he is `height` canvas units tall without hat or weapon.
 game::PlayerUICharacter& addHeroPreview(engine::Node parent, float height);
 
-/// The same for an enemy: a child named "EnemyCharacter_" and the id, with an `AnimScript`.
+/// The same for an enemy, in the figure that it wears: a child named "EnemyCharacter_" and the
+/// id, with an `AnimScript`.
 engine::Node addEnemyPreview(engine::Node parent, game::StaticKeyEnum::EnemyCharacterId id,
                              float height);
 
