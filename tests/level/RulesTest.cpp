@@ -100,20 +100,21 @@ TEST_F(RulesTest, EntriesWithNoInteractionAreWalkedPast) {
 }
 
 TEST_F(RulesTest, AnEnemyThatCannotBeFoughtGivesTheInputBack) {
-  launchLevel(
-      levelOf("KillAllEnemies", {{floorOf({hero(5)})}, {floorOf({enemy(1).at("PosLeft")})}}));
-  moveTo(1, 0);
-  moveTo(0, 0);
-  EXPECT_THAT(contents(0, 0), ElementsAre("PlayerCharacter"));
-  EXPECT_THAT(contents(1, 0), ElementsAre("EnemyCharacter"));
+  for (const Slot& unreachable : {enemy(1, "Null"), enemy(1).at("PosLeft")}) {
+    launchLevel(levelOf("KillAllEnemies", {{floorOf({hero(5)})}, {floorOf({unreachable})}}));
+    moveTo(1, 0);
+    moveTo(0, 0);
+    EXPECT_THAT(contents(0, 0), ElementsAre("PlayerCharacter"));
+    EXPECT_THAT(contents(1, 0), ElementsAre("EnemyCharacter"));
+  }
 }
 
 TEST_F(RulesTest, EnemiesWithoutAFigureOfTheirOwnFightAllTheSame) {
-  Slot giantOfNoName = giant(3);
-  giantOfNoName.object.erase("enemyCharacterId");
-  launchLevel(levelOf(
-      "KillGiantBoss",
-      {{floorOf({hero(5)})}, {floorOf({enemy(1, "Inkwell")})}, {floorOf({giantOfNoName})}}));
+  Slot crate = giant(3);
+  crate.object["enemyCharacterId"] = "Crate_Bot";
+  launchLevel(
+      levelOf("KillGiantBoss",
+              {{floorOf({hero(5)})}, {floorOf({enemy(1, "Inkwell")})}, {floorOf({crate})}}));
   moveTo(1, 0);
   EXPECT_EQ(number(), 6);
   EXPECT_EQ(towersInPlay(), Pair(1, 2));

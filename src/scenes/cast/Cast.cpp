@@ -150,7 +150,7 @@ void fillCast(PrefabsList& prefabs) {
   checkCast();
   prefabs.colorCharacterMaterial = skinMaterials();
   prefabs.playerChracterPrefab = {"PlayerCharacter", buildHero};
-  for (const EnemyCharacterId id : enumValues<EnemyCharacterId>()) {
+  for (const EnemyCharacterId id : namedEnemies()) {
     prefabs.enemyChracterPrefab.push_back(
         {templateName(id), [id](Node root) { buildEnemy(root, id); }});
   }

@@ -22,6 +22,9 @@ void fillCast(game::PrefabsList& prefabs);
 /// The enemies that have a rig of their own, in the order of their ids. Every other enemy wears
 /// one of their figures (`enemyFigure`).
 std::vector<game::StaticKeyEnum::EnemyCharacterId> castEnemies();
+/// Every enemy that a level can name, each of which has a template: all ids but `Null`, which
+/// stands for none, as it does for weapons.
+std::vector<game::StaticKeyEnum::EnemyCharacterId> namedEnemies();
 
 /// Adds the hero in the saved outfit as the next child of `parent`, which is on a canvas. His feet
 /// are on the child's position, and he is `height` canvas units tall without hat or weapon.

@@ -101,6 +101,13 @@ std::vector<EnemyCharacterId> castEnemies() {
   return ids;
 }
 
+std::vector<EnemyCharacterId> namedEnemies() {
+  std::vector<EnemyCharacterId> ids;
+  std::ranges::remove_copy(enumValues<EnemyCharacterId>(), std::back_inserter(ids),
+                           EnemyCharacterId::Null);
+  return ids;
+}
+
 EnemyCharacterId enemyFigure(EnemyCharacterId id) {
   static const std::vector<EnemyCharacterId> cast = castEnemies();
   if (std::ranges::count(cast, id) > 0) return id;
