@@ -23,7 +23,10 @@ void togglePause() {
 }
 
 void winLevel() {
-  if (!JoystickNumberController::instance->playerCharacterController) return;
+  const GameplayController& game = *GameplayController::instance;
+  // Before the level begins, an open offer would be taken after its board had gone.
+  const bool isOfferOpen = game.WeaponsAdsPanel->isActive() || game.RewardAdsPlayPanel->isActive();
+  if (!JoystickNumberController::instance->playerCharacterController || isOfferOpen) return;
   LoadMapController::instance->startWin(false, 0);
 }
 

@@ -109,6 +109,18 @@ TEST_F(RulesTest, AnEnemyThatCannotBeFoughtGivesTheInputBack) {
   }
 }
 
+TEST_F(RulesTest, EnemiesWithoutAFigureOfTheirOwnFightAllTheSame) {
+  Slot crate = giant(3);
+  crate.object["enemyCharacterId"] = "Crate_Bot";
+  launchLevel(
+      levelOf("KillGiantBoss",
+              {{floorOf({hero(5)})}, {floorOf({enemy(1, "Inkwell")})}, {floorOf({crate})}}));
+  moveTo(1, 0);
+  EXPECT_EQ(number(), 6);
+  EXPECT_EQ(towersInPlay(), Pair(1, 2));
+  waitUntil([this] { return result() == "win"; }, "the giant to fall", 30);
+}
+
 TEST_F(RulesTest, EmptiedFloorsCrossOverOneAMoveUntilHomeHasFour) {
   face(1,
        {floorOf({}), floorOf({thing("GadsmeVideoObject").centered()}), floorOf({}), floorOf({})});

@@ -122,8 +122,11 @@ void buildHero(Node root) {
 }
 
 void buildEnemy(Node root, EnemyCharacterId id) {
-  const FigureDef figure{.rig = enemyRig(id), .mirrored = true};
-  addFighter<EnemyCharacterScript>(root, figure, BadgeShape::Hexagon).enemyCharacterId = id;
+  const EnemyCharacterId wearing = enemyFigure(id);
+  const FigureDef figure{.rig = enemyRig(wearing), .mirrored = true};
+  auto& enemy = addFighter<EnemyCharacterScript>(root, figure, BadgeShape::Hexagon);
+  enemy.enemyCharacterId = id;
+  enemy.figureId = wearing;
 }
 
 /// Facing left, where the hero comes from.
@@ -147,7 +150,7 @@ void fillCast(PrefabsList& prefabs) {
   checkCast();
   prefabs.colorCharacterMaterial = skinMaterials();
   prefabs.playerChracterPrefab = {"PlayerCharacter", buildHero};
-  for (const EnemyCharacterId id : castEnemies()) {
+  for (const EnemyCharacterId id : namedEnemies()) {
     prefabs.enemyChracterPrefab.push_back(
         {templateName(id), [id](Node root) { buildEnemy(root, id); }});
   }
@@ -177,7 +180,7 @@ PlayerUICharacter& addHeroPreview(Node parent, float height) {
 
 Node addEnemyPreview(Node parent, EnemyCharacterId id, float height) {
   const Node root = parent.child(templateName(id));
-  addActor(root, enemyRig(id), height / heroHeight);
+  addActor(root, enemyRig(enemyFigure(id)), height / heroHeight);
   return root;
 }
 

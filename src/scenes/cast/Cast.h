@@ -19,14 +19,19 @@ namespace scenes {
 /// Throws AssetError if a rig is broken or lacks something that the game plays.
 void fillCast(game::PrefabsList& prefabs);
 
-/// The enemies that have a rig, in the order of their ids.
+/// The enemies that have a rig of their own, in the order of their ids. Every other enemy wears
+/// one of their figures (`enemyFigure`).
 std::vector<game::StaticKeyEnum::EnemyCharacterId> castEnemies();
+/// Every enemy that a level can name, each of which has a template: all ids but `Null`, which
+/// stands for none, as it does for weapons.
+std::vector<game::StaticKeyEnum::EnemyCharacterId> namedEnemies();
 
 /// Adds the hero in the saved outfit as the next child of `parent`, which is on a canvas. His feet
 /// are on the child's position, and he is `height` canvas units tall without hat or weapon.
 game::PlayerUICharacter& addHeroPreview(engine::Node parent, float height);
 
-/// The same for an enemy: a child named "EnemyCharacter_" and the id, with an `AnimScript`.
+/// The same for an enemy, in the figure that it wears: a child named "EnemyCharacter_" and the
+/// id, with an `AnimScript`.
 engine::Node addEnemyPreview(engine::Node parent, game::StaticKeyEnum::EnemyCharacterId id,
                              float height);
 

@@ -15,7 +15,9 @@ void addStage(Node body, ChallengeController& challenges) {
   kit::rays(body, {0, kStageHeight + 100}, 600, palette::red.withAlpha(0.55f));
   kit::icon(body, "ui/podium", {0, kStageHeight - 12});
   const Node figures = kit::box(body, "Enemies", kit::at(0, kStageHeight, 0, 0));
-  for (const auto enemy : castEnemies()) kit::popIn(addEnemyPreview(figures, enemy, 190).hidden());
+  for (const auto enemy : namedEnemies()) {
+    kit::popIn(addEnemyPreview(figures, enemy, 190).hidden());
+  }
   challenges.enemyFigures = figures;
   challenges.caption = kit::ribbon(body, "", kit::Tone::Red, {0, 310}, 470).find<Text>();
 }

@@ -44,7 +44,7 @@ void addWeaponOffer(Node canvas, GameplayController& game) {
   parts.slots = {addWeaponCard(window, 0, game), addWeaponCard(window, 1, game)};
 
   const kit::LabelDef note{.rect = kit::at(0, -108, 420, 32), .size = 23, .color = palette::dusk};
-  const Node freeNote = kit::print(window, "Start stronger. This one is free!", note).object();
+  const Node freeNote = kit::print(window, "Start stronger. Take one for free!", note).object();
   parts.videoNote = kit::print(window, "Watch a video to start stronger", note).object();
   showUnless(freeNote, parts.videoNote);
   kit::button(window, {.name = "noWeaponsAdsPanel",

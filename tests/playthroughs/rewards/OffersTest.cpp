@@ -91,6 +91,13 @@ TEST_F(Offers, AVideoLevelIsSkippedForFreeOrPlayedForAVideo) {
 
 TEST_F(Offers, AnOfferDoesNotOutliveItsLevel) {
   start(listOf({entry()}));
+  play("key W");  // a level that has not begun cannot be won
+  wait(8);
+  EXPECT_FALSE(isOpen("winPanel"));
+  tapAndWatch("watchWeaponsAdsPanel#0");
+  EXPECT_EQ(number(), 12);
+
+  start(listOf({entry()}));
   play("key N");
   wait(1);
   EXPECT_FALSE(isOpen("WeaponsAdsPanel"));
