@@ -128,15 +128,15 @@ class Play {
         std::ranges::find_if(entries, [&](Entry e) { return board_.isResolvable(e); });
     if (found == entries.end()) return false;
     const Entry entry = *found;
-    entries.erase(found);  // every interaction takes its object off the board
     const Thing& t = thing(entry);
+    if (t.type == ObjectType::EnemyCharacter && p_.number <= t.value) {
+      p_.result = Result::Lost;  // the enemy who won stays where he is
+      return true;
+    }
+    entries.erase(found);  // every other interaction takes its object off the board
     switch (t.type) {
       case ObjectType::EnemyCharacter:
-        if (p_.number > t.value) {
-          p_.number = saturate(static_cast<long long>(p_.number) + t.value);
-        } else {
-          p_.result = Result::Lost;
-        }
+        p_.number = saturate(static_cast<long long>(p_.number) + t.value);
         break;
       case ObjectType::ObstacleObject:
         p_.number = std::max(0, saturate(static_cast<long long>(p_.number) - t.value));
@@ -235,18 +235,23 @@ class Play {
 
     int enemies = 0;
     std::optional<Move> where;
-    int value = 0;
+    Entry only = kHero;
     for (const int t : {near, far}) {
       for (int f = 0; f < static_cast<int>(tower(t).size()); ++f) {
         for (const Entry e : tower(t)[f].entries) {
           if (e == kHero || thing(e).type != ObjectType::EnemyCharacter) continue;
           ++enemies;
           where = Move{t, f};
-          value = thing(e).value;
+          only = e;
         }
       }
     }
-    if (enemies == 1 && *where == hero && p_.number > value) return true;
+    // The hero attacks the last enemy on his own. One that a move would never reach (at his own
+    // anchor, or never built) would have the move start over for ever, so he leaves it be.
+    if (enemies == 1 && *where == hero && p_.number > thing(only).value &&
+        board_.isResolvable(only)) {
+      return true;
+    }
 
     switch (board_.goal) {
       case Goal::SaveGirl:
@@ -475,7 +480,8 @@ Snapshot Board::snapshot(const Position& position) const {
                 .number = position.number,
                 .hero = hero(position),
                 .pair = {position.t1, position.t2},
-                .input = position.result == Result::Playing && heroOnScreen(position)};
+                .input = position.result == Result::Playing && heroOnScreen(position),
+                .moves = moves(position)};
   for (const auto& tower : position.towers) {
     auto& floors = shot.towers.emplace_back();
     for (const Floor& floor : tower) {

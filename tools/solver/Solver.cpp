@@ -36,12 +36,6 @@ std::string movesText(const std::vector<Move>& moves) {
   return text;
 }
 
-nlohmann::ordered_json movesJson(const std::vector<Move>& moves) {
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const Move m : moves) list.push_back(toJson(m));
-  return list;
-}
-
 template <class E>
 void note(std::vector<E>& list, E value) {
   if (std::ranges::find(list, value) == list.end()) list.push_back(value);
@@ -117,6 +111,12 @@ std::string describe(const Report& report) {
 
 nlohmann::ordered_json toJson(const Move& move) { return {move.tower, move.floor}; }
 
+nlohmann::ordered_json toJson(const std::vector<Move>& moves) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const Move m : moves) list.push_back(toJson(m));
+  return list;
+}
+
 nlohmann::ordered_json toJson(const Report& report) {
   return {{"name", report.name},
           {"list", listName(report.placement.list)},
@@ -125,13 +125,13 @@ nlohmann::ordered_json toJson(const Report& report) {
           {"complete", report.complete},
           {"states", report.states},
           {"winnable", report.winnable},
-          {"solution", movesJson(report.solution)},
+          {"solution", toJson(report.solution)},
           {"strands", report.strands},
-          {"strandingMoves", movesJson(report.strandingMoves)},
+          {"strandingMoves", toJson(report.strandingMoves)},
           {"strandReason", report.strandReason},
           {"randomWinRate", report.randomWinRate},
           {"habitWins", report.habitWins},
-          {"habitMoves", movesJson(report.habitMoves)},
+          {"habitMoves", toJson(report.habitMoves)},
           {"brokenRules", report.brokenRules}};
 }
 

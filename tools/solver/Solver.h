@@ -52,6 +52,7 @@ struct Snapshot {
   /// lists them. Hidden floors are listed too.
   std::vector<std::vector<std::vector<std::string>>> towers;
   bool input = true;  ///< The player can drag; false once the level is over or he is off screen.
+  std::vector<Move> moves;  ///< The drags he can make now.
 };
 
 struct Report {
@@ -97,6 +98,7 @@ std::vector<Snapshot> replay(const game::LevelDataScriptable& level,
 std::string describe(const Report& report);
 nlohmann::ordered_json toJson(const Report& report);
 nlohmann::ordered_json toJson(const Move& move);
+nlohmann::ordered_json toJson(const std::vector<Move>& moves);
 
 /// What a level holds, for the counts over the whole campaign.
 struct Contents {
