@@ -53,7 +53,7 @@ class Play {
   }
 
  private:
-  std::vector<Floor>& tower(int t) { return p_.towers[t]; }
+  auto& tower(int t) { return p_.towers[t]; }
   Floor& floorAt(Move m) { return p_.towers[m.tower][m.floor]; }
   const Thing& thing(Entry entry) const { return board_.thing(entry); }
 
@@ -359,7 +359,8 @@ Position Position::fromKey(std::string_view bytes) {
   p.t2 = p.t1 + 1;
   p.result = static_cast<Result>(take(1));
   while (at < bytes.size()) {
-    auto& tower = p.towers.emplace_back(take(1));
+    auto& tower = p.towers.emplace_back();
+    tower.resize(take(1));
     for (Floor& floor : tower) {
       const unsigned head = take(1);
       floor.shown = head & 0x80u;
@@ -374,7 +375,8 @@ Board::Board(const game::LevelDataScriptable& level) : goal(level.typeLevelTarge
   for (const game::TowerData& tower : level.towerDatas) {
     auto& floors = start.towers.emplace_back();
     for (const game::FloorData& floor : tower.floorDatas) {
-      Floor& f = floors.emplace_back(Floor{.shown = floor.isShowStart});
+      Floor& f = floors.emplace_back();
+      f.shown = floor.isShowStart;
       for (const game::FloorPosData& slot : floor.floorPosDatas) {
         const game::PosDataObject& object = slot.posDataObject;
         if (object.objectType == ObjectType::PlayerCharacter) {
@@ -472,6 +474,23 @@ std::optional<Entry> Board::firstToResolve(const Position& position, Move at) co
 
 Position Board::play(Position position, Move target) const {
   Play(*this, position).drop(target);
+  return position;
+}
+
+Position Board::canonical(Position position) const {
+  const std::optional<ObjectType> counted = goal == Goal::SeduceGirl ? ObjectType::SeduceGirls
+                                            : goal == Goal::BonusLevel
+                                                ? std::optional(ObjectType::TreasureBonus)
+                                                : std::nullopt;
+  for (int t = 0; t < position.t1; ++t) {
+    Floor kept;
+    for (const Floor& floor : position.towers[t]) {
+      for (const Entry e : floor.entries) {
+        if (e == kHero || (counted && thing(e).type == *counted)) kept.entries.push_back(e);
+      }
+    }
+    position.towers[t] = {std::move(kept)};
+  }
   return position;
 }
 

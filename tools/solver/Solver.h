@@ -36,7 +36,7 @@ Placement placementOf(const std::string& path);
 
 struct Limits {
   /// Past this many positions the search gives up and the report says so.
-  std::size_t maxStates = 3'000'000;
+  std::size_t maxStates = 1'000'000;
 };
 
 /// How a level ends, or that it has not.
