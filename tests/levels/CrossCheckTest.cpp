@@ -172,3 +172,27 @@ INSTANTIATE_TEST_SUITE_P(Rules, CrossCheckTest, testing::ValuesIn(cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+using HintTest = support::PlayThroughTest;
+
+// On the second and third levels the hand points at a floor for every player, and a drop anywhere
+// else misses, in the game as in the model.
+TEST_F(HintTest, DropsAgainstTheHandMiss) {
+  using solver::Placement;
+  const Json second = levelOf("KillAllEnemies", {{floorOf({hero(8)}), floorOf({gain("+", 2)})},
+                                                 {floorOf({enemy(5)}), floorOf({enemy(9)})}});
+  open(second, 1, {Placement::List::Campaign, 2});
+  playAndCompare({{1, 1}, {0, 1}, {1, 0}, {0, 1}, {1, 0}});
+  EXPECT_EQ(modelResult(), solver::Result::Won);
+
+  const Json third =
+      levelOf("KillAllEnemies", {{floorOf({weapon("Sword", 10)}), floorOf({hero(8)})},
+                                 {floorOf({enemy(5)}), floorOf({enemy(9)})}});
+  open(third, 2, {Placement::List::Campaign, 3});
+  playAndCompare({{1, 0}, {1, 1}, {0, 0}, {1, 0}});
+  EXPECT_EQ(modelResult(), solver::Result::Won);
+}
+
+}  // namespace

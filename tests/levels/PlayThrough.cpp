@@ -23,10 +23,11 @@ std::string resultName(solver::Result result) {
 
 }  // namespace
 
-void PlayThroughTest::open(const Json& level, int index) {
+void PlayThroughTest::open(const Json& level, int index, const solver::Placement& where) {
   const std::string text = level.dump();
   data = game::readLevel(engine::JsonReader::fromText(text, "level"));
-  model = solver::replay(data, {});
+  placement = where;
+  model = solver::replay(data, {}, placement);
 
   Arguments arguments = remoteConfig({{"data_weapons_ads_panel", ""}});
   arguments.insert(arguments.end(), {"--level", folder.write("level.json", text).string()});
@@ -41,12 +42,17 @@ void PlayThroughTest::open(const Json& level, int index) {
     play("ads nofill");
   }
   play("settle");
+  wait(1.5);  // the level start ends a second after the input comes on, with the second level's hint
   compare(model.front(), 0);
 }
 
-void PlayThroughTest::open(const std::string& file, int index) {
+void PlayThroughTest::open(const std::string& file) {
+  const solver::Placement where = solver::placementOf(file);
   std::ifstream in(file);
-  open(Json::parse(in), index);
+  // Challenges are played as a campaign level past the hints; the rules are the same.
+  const bool isCampaign = where.list == solver::Placement::List::Campaign;
+  open(Json::parse(in), isCampaign ? where.number - 1 : 30,
+       isCampaign ? where : solver::Placement{});
 }
 
 void PlayThroughTest::playAndCompare(const std::vector<solver::Move>& moves) {
@@ -54,7 +60,7 @@ void PlayThroughTest::playAndCompare(const std::vector<solver::Move>& moves) {
   for (const solver::Move move : moves) {
     if (model.back().result != solver::Result::Playing) break;
     played.push_back(move);
-    model = solver::replay(data, played);
+    model = solver::replay(data, played, placement);
     ASSERT_EQ(model.size(), played.size() + 1) << "the model refuses the drag";
     play(fmt::format("drag {} {}", move.tower, move.floor));
     play("settle");

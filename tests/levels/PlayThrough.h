@@ -15,8 +15,9 @@ class PlayThroughTest : public GameTest {
  protected:
   /// Opens the level as campaign level `index`, with no ads to be had, so a weapon for a video
   /// stays unwatched as it does for the solver.
-  void open(const Json& level, int index = 6);
-  void open(const std::string& file, int index);
+  void open(const Json& level, int index = 6, const solver::Placement& placement = {});
+  /// A shipped level at its own place, where the first ones show their hints.
+  void open(const std::string& file);
   /// Plays the drags while the model says the level goes on, checking each one.
   void playAndCompare(const std::vector<solver::Move>& moves);
   /// The model's result after the last drag played.
@@ -26,6 +27,7 @@ class PlayThroughTest : public GameTest {
   void compare(const solver::Snapshot& expected, std::size_t drags) const;
 
   game::LevelDataScriptable data;
+  solver::Placement placement;
   std::vector<solver::Snapshot> model;
 };
 

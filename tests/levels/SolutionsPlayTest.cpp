@@ -12,9 +12,7 @@ TEST_P(SolutionPlayTest, Wins) {
   const std::string& file = GetParam();
   const solver::Report report = solver::solveFile(file);
   ASSERT_TRUE(report.winnable) << solver::describe(report);
-  // A campaign level is played at its own place, where the first ones show their hints.
-  const bool isCampaign = report.placement.list == solver::Placement::List::Campaign;
-  open(file, isCampaign ? report.placement.number - 1 : 30);
+  open(file);
   playAndCompare(report.solution);
   EXPECT_EQ(modelResult(), solver::Result::Won);
 }

@@ -105,6 +105,21 @@ TEST(SolverTest, AnswersArePlayedBackDragByDrag) {
   EXPECT_THAT(solver::describe(report), HasSubstr("wins in 2: (1, 0) (1, 1)"));
 }
 
+TEST(SolverTest, TheThirdLevelsHintTurnsOtherDropsIntoMisses) {
+  const Json level =
+      levelOf("KillAllEnemies", {{floorOf({weapon("Sword", 10)}), floorOf({hero(8)})},
+                                 {floorOf({enemy(5)}), floorOf({enemy(9)})}});
+  const std::vector<Move> drags{{1, 0}, {1, 1}, {0, 0}};
+  const std::vector<solver::Snapshot> hinted =
+      solver::replay(read(level), drags, {solver::Placement::List::Campaign, 3});
+  ASSERT_EQ(hinted.size(), 4);
+  EXPECT_EQ(hinted[2].hero, (Move{1, 0})) << "the drop onto (1, 1) misses";
+  EXPECT_EQ(hinted[2].number, 13);
+  EXPECT_EQ(hinted[3].number, 23);
+  const std::vector<solver::Snapshot> free = solver::replay(read(level), drags);
+  EXPECT_EQ(free[2].number, 22);
+}
+
 struct Rule {
   const char* name;
   Json level;

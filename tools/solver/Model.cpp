@@ -42,7 +42,9 @@ class Play {
 
   void drop(Move target) {
     const Move from = board_.hero(p_);
-    if (isClosedGateFloor(target)) {
+    const bool againstHint = p_.hint && target != board_.hintedFloor();
+    if (p_.hint && !againstHint) p_.hint = false;
+    if (againstHint || isClosedGateFloor(target)) {
       target = from;  // a miss: the hero snaps back and his floor is resolved again
     } else {
       auto& entries = floorAt(from).entries;
@@ -50,6 +52,7 @@ class Play {
       floorAt(target).entries.push_back(kHero);
     }
     resolve();
+    if (p_.result == Result::Playing) showHint();
   }
 
  private:
@@ -71,6 +74,18 @@ class Play {
       return isGate(entry) && !(entry & kOpen);
     }
     return false;
+  }
+
+  /// On the third level the hand points back at the weapon on (0, 0) while it still lies there
+  /// and the hero comes back to (1, 0) or (0, 1).
+  void showHint() {
+    if (board_.hintedLevel != 3) return;
+    const Move at = board_.hero(p_);
+    const auto& first = floorAt({0, 0}).entries;
+    if ((at == Move{1, 0} || at == Move{0, 1}) && !first.empty() && first[0] != kHero &&
+        thing(first[0]).type == ObjectType::WeaponsItem) {
+      p_.hint = true;
+    }
   }
 
   bool isEnemy(Entry entry) const {
@@ -334,7 +349,7 @@ std::string Position::key() const {
   };
   put(static_cast<unsigned>(number), 4);
   put(static_cast<unsigned>(t1), 1);
-  put(static_cast<unsigned>(result), 1);
+  put(static_cast<unsigned>(result) | (hint ? 0x80u : 0u), 1);
   for (const auto& tower : towers) {
     put(static_cast<unsigned>(tower.size()), 1);
     for (const Floor& floor : tower) {
@@ -357,7 +372,9 @@ Position Position::fromKey(std::string_view bytes) {
   p.number = static_cast<int>(take(4));
   p.t1 = static_cast<int>(take(1));
   p.t2 = p.t1 + 1;
-  p.result = static_cast<Result>(take(1));
+  const unsigned state = take(1);
+  p.result = static_cast<Result>(state & 0x7fu);
+  p.hint = state & 0x80u;
   while (at < bytes.size()) {
     auto& tower = p.towers.emplace_back();
     tower.resize(take(1));
@@ -371,7 +388,12 @@ Position Position::fromKey(std::string_view bytes) {
   return p;
 }
 
-Board::Board(const game::LevelDataScriptable& level) : goal(level.typeLevelTargetWin) {
+Board::Board(const game::LevelDataScriptable& level, const Placement& placement)
+    : goal(level.typeLevelTargetWin) {
+  if (placement.list == Placement::List::Campaign &&
+      (placement.number == 2 || placement.number == 3)) {
+    hintedLevel = placement.number;
+  }
   for (const game::TowerData& tower : level.towerDatas) {
     auto& floors = start.towers.emplace_back();
     for (const game::FloorData& floor : tower.floorDatas) {
@@ -397,6 +419,8 @@ Board::Board(const game::LevelDataScriptable& level) : goal(level.typeLevelTarge
   }
   start.t1 = 0;
   start.t2 = 1;
+  // The second level opens with the hand on (1, 0), if the hero starts on (0, 0).
+  start.hint = hintedLevel == 2 && hero(start) == Move{0, 0};
 }
 
 Move Board::hero(const Position& position) const {

@@ -104,6 +104,8 @@ struct Position {
   int t1 = 0;
   int t2 = 1;  ///< Always the tower after `t1`.
   Result result = Result::Playing;
+  /// A tutorial hint points at a floor, and a drop anywhere else misses.
+  bool hint = false;
   Bounded<Bounded<Floor, kMaxFloors>, kMaxTowers> towers;
   friend bool operator==(const Position&, const Position&) = default;
 
@@ -115,10 +117,15 @@ struct Position {
 /// The level's fixed part.
 struct Board {
   Goal goal{};
+  /// The campaign level whose hints show for every player: the second or the third, else 0.
+  int hintedLevel = 0;
   std::vector<Thing> things;
   Position start;
 
-  explicit Board(const game::LevelDataScriptable& level);
+  explicit Board(const game::LevelDataScriptable& level, const Placement& placement = {});
+
+  /// The floor that the hint showing points at.
+  Move hintedFloor() const { return hintedLevel == 2 ? Move{1, 0} : Move{0, 0}; }
 
   const Thing& thing(Entry entry) const { return things[thingOf(entry)]; }
   int lastTower() const { return static_cast<int>(start.towers.size()) - 1; }

@@ -58,7 +58,7 @@ Placement placementOf(const std::string& path) {
 
 Report solve(const game::LevelDataScriptable& level, const Placement& placement,
              const Limits& limits) {
-  const model::Board board(level);
+  const model::Board board(level, placement);
   Report report{.name = level.name, .placement = placement};
   const Graph graph(board, board.start, limits);
   graph.analyse(report);
@@ -70,9 +70,9 @@ Report solveFile(const std::string& path, const Limits& limits) {
   return solve(game::loadLevelFile(path), placementOf(path), limits);
 }
 
-std::vector<Snapshot> replay(const game::LevelDataScriptable& level,
-                             const std::vector<Move>& moves) {
-  const model::Board board(level);
+std::vector<Snapshot> replay(const game::LevelDataScriptable& level, const std::vector<Move>& moves,
+                             const Placement& placement) {
+  const model::Board board(level, placement);
   model::Position position = board.start;
   std::vector<Snapshot> shots{board.snapshot(position)};
   for (const Move move : moves) {

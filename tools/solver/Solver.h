@@ -90,9 +90,10 @@ Report solve(const game::LevelDataScriptable& level, const Placement& placement 
 Report solveFile(const std::string& path, const Limits& limits = {});
 
 /// The level after these drags, one snapshot before the first and one after each. A drag that the
-/// model refuses (off screen, or after the end) ends the list early.
-std::vector<Snapshot> replay(const game::LevelDataScriptable& level,
-                             const std::vector<Move>& moves);
+/// model refuses (off screen, or after the end) ends the list early. The placement brings in the
+/// hints that the second and third campaign levels show every player.
+std::vector<Snapshot> replay(const game::LevelDataScriptable& level, const std::vector<Move>& moves,
+                             const Placement& placement = {});
 
 /// One readable line.
 std::string describe(const Report& report);
