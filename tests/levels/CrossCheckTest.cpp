@@ -72,6 +72,14 @@ const std::vector<Case>& cases() {
        levelOf("KillAllEnemies", {{floorOf({hero(10)}), floorOf({enemy(1)})},
                                   {floorOf({enemy(2)})},
                                   {floorOf({enemy(3)})}})},
+      {"PlayedForAVideo",
+       [] {
+         Json level = levelOf("KillAllEnemies", {{floorOf({hero(4)})},
+                                                 {floorOf({weaponForVideo("Axe", 9)}),
+                                                  floorOf({enemy(3)}), floorOf({enemy(6)})}});
+         level["isShowPopupAds"] = true;
+         return level;
+       }()},
       {"LastEnemyAtTheHerosAnchor",
        levelOf("KillAllEnemies",
                {{floorOf({hero(10)})}, {floorOf({enemy(3).at("PosLeft")}), floorOf({enemy(1)})}})},

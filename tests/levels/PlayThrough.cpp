@@ -42,7 +42,8 @@ void PlayThroughTest::open(const Json& level, int index, const solver::Placement
     play("ads nofill");
   }
   play("settle");
-  wait(1.5);  // the level start ends a second after the input comes on, with the second level's hint
+  wait(
+      1.5);  // the level start ends a second after the input comes on, with the second level's hint
   compare(model.front(), 0);
 }
 

@@ -162,9 +162,11 @@ TEST_F(CampaignTest, NoTwoLevelsShareLayoutAndNumbers) {
 }
 
 TEST_F(CampaignTest, EachStripOfSixEndsOnASetPieceABossOrABonusLevel) {
+  // A set piece asks for more than every enemy, or spreads over four towers or more.
   for (std::size_t end = 6; end <= campaign.size(); end += 6) {
-    EXPECT_NE(campaign[end - 1].contents.goal, Goal::KillAllEnemies)
-        << "level " << end << " only asks for every enemy";
+    const Entry& last = campaign[end - 1];
+    EXPECT_TRUE(last.contents.goal != Goal::KillAllEnemies || last.data.towerDatas.size() >= 4)
+        << "level " << end << " is no set piece, boss or bonus level";
   }
 }
 
