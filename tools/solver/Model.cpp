@@ -7,32 +7,11 @@
 namespace solver::model {
 namespace {
 
-using game::StaticKeyEnum::EnemyCharacterId;
-using game::StaticKeyEnum::ObstacleObjectId;
-using game::StaticKeyEnum::WeaponsId;
-
 /// The label takes the level's sign only when it is one it knows; else it keeps its template's,
 /// and every template that shows a gain shows "+".
 char signOf(const std::string& prefix) {
   if (prefix == "+" || prefix == "-" || prefix == "x") return prefix[0];
   return '+';
-}
-
-std::string idOf(const game::PosDataObject& object) {
-  switch (object.objectType) {
-    case ObjectType::EnemyCharacter:
-    case ObjectType::GIANT_BOSS:
-      return std::string(engine::enumName(object.enemyCharacterId));
-    case ObjectType::WeaponsItem:
-    case ObjectType::WeaponsItemReward:
-      return std::string(engine::enumName(object.weaponsId));
-    case ObjectType::BuffItem:
-      return std::string(engine::enumName(object.buffItemId));
-    case ObjectType::ObstacleObject:
-      return std::string(engine::enumName(object.obstacleObjectId));
-    default:
-      return {};
-  }
 }
 
 /// What level play does, one move at a time, on a position it may change.
@@ -320,6 +299,9 @@ class Play {
 }  // namespace
 
 bool isBuilt(const game::PosDataObject& object) {
+  using game::StaticKeyEnum::EnemyCharacterId;
+  using game::StaticKeyEnum::ObstacleObjectId;
+  using game::StaticKeyEnum::WeaponsId;
   switch (object.objectType) {
     case ObjectType::EnemyCharacter:
     case ObjectType::GIANT_BOSS:
@@ -411,8 +393,7 @@ Board::Board(const game::LevelDataScriptable& level, const Placement& placement)
                                .value = object.value,
                                .prefix = signOf(object.prefixChar),
                                .built = isBuilt(object),
-                               .item = object.buffItemId,
-                               .id = idOf(object)});
+                               .item = object.buffItemId});
         f.entries.push_back(static_cast<Entry>(things.size() - 1));
       }
     }
