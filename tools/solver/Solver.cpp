@@ -95,8 +95,10 @@ std::string describe(const Report& report) {
     parts.push_back("cannot be won");
   }
   if (report.strands) {
-    parts.push_back(fmt::format("strands after [{}]: {}", movesText(report.strandingMoves),
-                                report.strandReason));
+    const std::string when = report.strandingMoves.empty()
+                                 ? "from the start"
+                                 : fmt::format("after {}", movesText(report.strandingMoves));
+    parts.push_back(fmt::format("strands {}: {}", when, report.strandReason));
   }
   parts.push_back(fmt::format("random play wins {:.1f}%", 100 * report.randomWinRate));
   parts.push_back(report.habitWins ? "the pick-ups-first habit wins"
