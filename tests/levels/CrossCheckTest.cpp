@@ -3,6 +3,7 @@
 #include "levels/PlayThrough.h"
 #include "engine/assets/JsonReader.h"
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -167,8 +168,19 @@ TEST_P(CrossCheckTest, GameAndModelAgreeMoveByMove) {
   for (const solver::Move first : start.moves) {
     orders.push_back(carelessAfter({first}, ++seed));
   }
-  for (const auto& moves : orders) {
-    if (moves.empty()) continue;
+  // An order that another one begins with is played as part of that one.
+  const auto isCovered = [&](std::size_t i) {
+    for (std::size_t j = 0; j < orders.size(); ++j) {
+      const bool longer = orders[j].size() > orders[i].size() || (orders[j] == orders[i] && j < i);
+      if (j != i && longer && std::equal(orders[i].begin(), orders[i].end(), orders[j].begin())) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    const std::vector<solver::Move>& moves = orders[i];
+    if (moves.empty() || isCovered(i)) continue;
     SCOPED_TRACE("drags " + solver::toJson(moves).dump());
     open(GetParam().level);
     playAndCompare(moves);
