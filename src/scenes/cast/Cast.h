@@ -19,7 +19,7 @@ namespace scenes {
 /// Throws AssetError if a rig is broken or lacks something that the game plays.
 void fillCast(game::PrefabsList& prefabs);
 
-/// The enemies that have a rig, in the order of their ids.
+/// The enemies that have a rig, in the order of their ids: every one but Null.
 std::vector<game::StaticKeyEnum::EnemyCharacterId> castEnemies();
 
 /// Adds the hero in the saved outfit as the next child of `parent`, which is on a canvas. His feet
