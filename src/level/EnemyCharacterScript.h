@@ -8,8 +8,6 @@ namespace game {
 class EnemyCharacterScript final : public Fighter {
  public:
   StaticKeyEnum::EnemyCharacterId enemyCharacterId{};
-  /// The enemy whose figure it wears, and so whose states it plays.
-  StaticKeyEnum::EnemyCharacterId figureId{};
   bool isBoss = false;
 
   std::string state(StaticKeyEnum::animationKeyEnemyChracter key) const;

@@ -109,7 +109,7 @@ TEST_F(RulesTest, AnEnemyThatCannotBeFoughtGivesTheInputBack) {
   }
 }
 
-TEST_F(RulesTest, EnemiesWithoutAFigureOfTheirOwnFightAllTheSame) {
+TEST_F(RulesTest, CreaturesFightAsStickFightersDo) {
   Slot crate = giant(3);
   crate.object["enemyCharacterId"] = "Crate_Bot";
   launchLevel(

@@ -25,7 +25,7 @@ void expectIcons() {
 TEST_F(CastTest, TheAssetsCoverTheVocabulary) {
   EXPECT_NO_THROW(checkCast());
   for (const EnemyCharacterId id : enumValues<EnemyCharacterId>()) {
-    if (!enumName(id).starts_with("Stick_")) continue;
+    if (id == EnemyCharacterId::Null) continue;  // no enemy
     EXPECT_THAT(castEnemies(), testing::Contains(id)) << enumName(id);
   }
   expectIcons<WeaponsId>();

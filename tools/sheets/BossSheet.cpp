@@ -17,7 +17,7 @@ std::string bossLevel(int heroNumber) {
          std::to_string(heroNumber) + R"(}}]}]},
     {"floorDatas": [{"isShowStart": true, "floorPosDatas": [
       {"posType": "PosCenter", "posDataObject": {"objectType": "GIANT_BOSS", "value": 50,
-        "enemyCharacterId": "Stick_GreatSword", "sizeObject": 3.5}}]}]}]})";
+        "enemyCharacterId": "A_Boss", "sizeObject": 3.5}}]}]}]})";
 }
 
 }  // namespace

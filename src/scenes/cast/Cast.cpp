@@ -122,11 +122,8 @@ void buildHero(Node root) {
 }
 
 void buildEnemy(Node root, EnemyCharacterId id) {
-  const EnemyCharacterId wearing = enemyFigure(id);
-  const FigureDef figure{.rig = enemyRig(wearing), .mirrored = true};
-  auto& enemy = addFighter<EnemyCharacterScript>(root, figure, BadgeShape::Hexagon);
-  enemy.enemyCharacterId = id;
-  enemy.figureId = wearing;
+  const FigureDef figure{.rig = enemyRig(id), .mirrored = true};
+  addFighter<EnemyCharacterScript>(root, figure, BadgeShape::Hexagon).enemyCharacterId = id;
 }
 
 /// Facing left, where the hero comes from.
@@ -180,7 +177,7 @@ PlayerUICharacter& addHeroPreview(Node parent, float height) {
 
 Node addEnemyPreview(Node parent, EnemyCharacterId id, float height) {
   const Node root = parent.child(templateName(id));
-  addActor(root, enemyRig(enemyFigure(id)), height / heroHeight);
+  addActor(root, enemyRig(id), height / heroHeight);
   return root;
 }
 

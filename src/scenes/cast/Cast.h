@@ -19,8 +19,7 @@ namespace scenes {
 /// Throws AssetError if a rig is broken or lacks something that the game plays.
 void fillCast(game::PrefabsList& prefabs);
 
-/// The enemies that have a rig of their own, in the order of their ids. Every other enemy wears
-/// one of their figures (`enemyFigure`).
+/// The enemies that have a rig, in the order of their ids: every one but Null.
 std::vector<game::StaticKeyEnum::EnemyCharacterId> castEnemies();
 /// Every enemy that a level can name, each of which has a template: all ids but `Null`, which
 /// stands for none, as it does for weapons.

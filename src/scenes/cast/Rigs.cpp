@@ -108,12 +108,6 @@ std::vector<EnemyCharacterId> namedEnemies() {
   return ids;
 }
 
-EnemyCharacterId enemyFigure(EnemyCharacterId id) {
-  static const std::vector<EnemyCharacterId> cast = castEnemies();
-  if (std::ranges::count(cast, id) > 0) return id;
-  return cast.at(static_cast<std::size_t>(id) % cast.size());
-}
-
 Ref<Body> rootBody(Animator& figure) {
   const Rig& rig = figure.rig();
   return figure.bone(rig.bones[rig.ragdoll.at(0).bone].name)->get<Body>();

@@ -26,9 +26,6 @@ inline constexpr std::array captiveRigs{"people/queen", "people/baker", "people/
 inline constexpr std::array dancerRigs{"people/disco", "people/cheer", "people/fiesta"};
 
 std::string enemyRig(game::StaticKeyEnum::EnemyCharacterId id);
-/// The enemy whose figure `id` wears: its own, or else one of the cast's, always the same one, so
-/// that a level may name any enemy and still have it fight.
-game::StaticKeyEnum::EnemyCharacterId enemyFigure(game::StaticKeyEnum::EnemyCharacterId id);
 
 inline constexpr std::array weaponSlots{"weapon", "offWeapon"};
 inline constexpr const char* headSlot = "hat";
