@@ -12,7 +12,9 @@ void EnemyCharacterScript::whenStarted() {
   setAnim({.nameAnimation = idleState()});
 }
 
-std::string EnemyCharacterScript::state(State key) const { return stateName(enemyCharacterId, key); }
+std::string EnemyCharacterScript::state(State key) const {
+  return stateName(enemyCharacterId, key);
+}
 
 std::string EnemyCharacterScript::idleState() const { return state(State::Idle); }
 
