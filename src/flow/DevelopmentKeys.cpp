@@ -22,11 +22,6 @@ void togglePause() {
   }
 }
 
-void winLevel() {
-  if (!JoystickNumberController::instance->playerCharacterController) return;
-  LoadMapController::instance->startWin(false, 0);
-}
-
 void giveGems() {
   SaveGame::instance->setValueNode(keyDataSave::Diamond, 100, false);
   UIController::instance->setDiamond();
@@ -42,7 +37,10 @@ void skipToLastDailyReward() {
 void GameplayController::update() {
   if (Input::keyReleased('P')) togglePause();
   if (Input::keyReleased('C')) SaveGame::instance->changeCoin(1010, "");
-  if (Input::keyReleased('W')) winLevel();
+  if (Input::keyReleased('W') && JoystickNumberController::instance->playerCharacterController) {
+    closeOffers();  // they would outlive the level
+    LoadMapController::instance->startWin(false, 0);
+  }
   if (Input::keyReleased('M')) replay(false);
   if (Input::keyReleased('N')) jumpLv(1);
   if (Input::keyReleased('V')) replay(false);

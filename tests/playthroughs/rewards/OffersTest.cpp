@@ -90,10 +90,12 @@ TEST_F(Offers, AVideoLevelIsSkippedForFreeOrPlayedForAVideo) {
 }
 
 TEST_F(Offers, AnOfferDoesNotOutliveItsLevel) {
-  start(listOf({entry()}));
-  play("key N");
-  wait(1);
-  EXPECT_FALSE(isOpen("WeaponsAdsPanel"));
+  for (const char* leaving : {"key N", "key W"}) {
+    start(listOf({entry()}));
+    play(leaving);
+    wait(4);
+    EXPECT_FALSE(isOpen("WeaponsAdsPanel")) << leaving;
+  }
 }
 
 }  // namespace
