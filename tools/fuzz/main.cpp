@@ -39,6 +39,7 @@ constexpr int kKinds = kKindNames.size();
 struct Damage {
   std::string file;  // for a file that may be refused
   Arguments options;
+  std::string what;  // for a damaged save, what it now holds
 };
 
 void writeFile(const fs::path& file, const std::string& text) {
@@ -59,7 +60,7 @@ Damage damageSave(fuzz::Mutator& mutator, const fs::path& data, Kind kind) {
   engine::Prefs prefs((data / "prefs.sqlite").string());
   if (kind == Kind::save) {
     prefs.setString("DataSave", mutator.mutate(prefs.getString("DataSave")));
-    return {.file = "", .options = {"--data", data.string()}};
+    return {.file = "", .options = {"--data", data.string()}, .what = prefs.getString("DataSave")};
   }
   std::vector<std::string> keys;
   for (const auto& [key, value] : prefs.entries()) keys.push_back(key);
@@ -75,7 +76,12 @@ Damage damageSave(fuzz::Mutator& mutator, const fs::path& data, Kind kind) {
       prefs.setString(key, mutator.mutate(std::get<std::string>(value)));
     }
   }
-  return {.file = "", .options = {"--data", data.string()}};
+  std::string what;
+  for (const auto& [key, value] : prefs.entries()) {
+    what += fmt::format(
+        "{}={} ", key, std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
+  }
+  return {.file = "", .options = {"--data", data.string()}, .what = what};
 }
 
 std::string pickAsset(fuzz::Mutator& mutator, const std::vector<std::string>& folders) {
@@ -148,9 +154,22 @@ int runCase(int index, double seconds) {
     const std::string log = engine::readFile(scratch.path() / "log");
     const std::string said = fault.what() + ("\n" + log);
     if (!damaged.file.empty() && said.find(damaged.file) != std::string::npos) return 3;
-    fmt::print("case {} ({} damaged): {}, after {:.0f} s\nlaunched with {}\n{}\n", index,
-               kKindNames[index % kKinds], fault.what(), monkey.tally().seconds,
-               monkey.script().front(), log.substr(0, 4000));
+    constexpr std::size_t kCommandsShown = 60;
+    const auto& script = monkey.script();
+    fmt::print("case {} ({} damaged): {}, after {:.0f} s\nsaved: {}\nlaunched with {}\n", index,
+               kKindNames[index % kKinds], fault.what(), monkey.tally().seconds, damaged.what,
+               script.front());
+    for (std::size_t i =
+             std::max<std::size_t>(1, script.size() - std::min(script.size(), kCommandsShown));
+         i < script.size(); ++i) {
+      fmt::print("{}; ", script[i]);
+    }
+    std::size_t errors = 0;
+    for (std::size_t at = log.find(" error: "); at != std::string::npos && errors < 5;
+         at = log.find(" error: ", at + 1), ++errors) {
+      fmt::print("\n{}", log.substr(at, log.find('\n', at) - at));
+    }
+    fmt::print("\n\n");
     return 1;
   }
 }
