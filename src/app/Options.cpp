@@ -48,9 +48,8 @@ void setSize(Options& options, const std::string& text) {
   options.height = parseNumber<int>(text.substr(std::min(cross + 1, text.size()))).value_or(0);
   if (std::min(options.width, options.height) < smallestSide ||
       std::max(options.width, options.height) > largestSide) {
-    refuse(text,
-           "a size like 540x960, each side from " + std::to_string(smallestSide) + " to " +
-               std::to_string(largestSide));
+    refuse(text, "a size like 540x960, each side from " + std::to_string(smallestSide) + " to " +
+                     std::to_string(largestSide));
   }
 }
 

@@ -89,13 +89,23 @@ TEST_F(Offers, AVideoLevelIsSkippedForFreeOrPlayedForAVideo) {
   EXPECT_TRUE(takesInput());
 }
 
+TEST_F(Offers, TheWinKeyWaitsForTheLevelToBeInPlay) {
+  start(listOf({entry()}));
+  play("key W");
+  wait(3);
+  EXPECT_TRUE(isOpen("WeaponsAdsPanel"));
+  EXPECT_EQ(level()["result"], nullptr);
+  tap("noWeaponsAdsPanel");
+  play("settle");
+  play("key W");
+  waitForPanel("winPanel");
+}
+
 TEST_F(Offers, AnOfferDoesNotOutliveItsLevel) {
-  for (const char* leaving : {"key N", "key W"}) {
-    start(listOf({entry()}));
-    play(leaving);
-    wait(4);
-    EXPECT_FALSE(isOpen("WeaponsAdsPanel")) << leaving;
-  }
+  start(listOf({entry()}));
+  play("key N");
+  wait(1);
+  EXPECT_FALSE(isOpen("WeaponsAdsPanel"));
 }
 
 }  // namespace
