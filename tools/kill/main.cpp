@@ -50,7 +50,7 @@ struct Tally {
   int rounds = 0;
   int duringLaunch = 0;
   int beforeAnswer = 0;  // the killed command never answered
-  int duringSave = 0;    // the killed command changed the save
+  int duringSave = 0;    // the killed command changed the save, and never answered
   long commands = 0;
 };
 
@@ -186,6 +186,17 @@ void checkItStartsAgain(const fs::path& program, const Arguments& arguments) {
   }
 }
 
+/// Mostly a command that saved; now and then any, or the launch itself, which is step 0.
+int chooseTarget(const std::vector<Step>& steps, RandomStream& dice) {
+  std::vector<int> saving;
+  for (int i = 1; i < std::ssize(steps); ++i) {
+    if (steps[i].prefs != steps[i - 1].prefs) saving.push_back(i);
+  }
+  const int roll = dice.range(0, 100);
+  if (roll < 80 && !saving.empty()) return saving[dice.range(0, std::ssize(saving))];
+  return roll < 95 ? dice.range(1, std::ssize(steps)) : 0;
+}
+
 void playRound(const fs::path& program, const fs::path& save, int round, Tally& tally) {
   RandomStream dice(round);
   const std::int64_t date = kFirstDate + round * 7 * 3600;
@@ -197,18 +208,7 @@ void playRound(const fs::path& program, const fs::path& save, int round, Tally& 
   const Json atStart = storedPrefs(save);
   const std::vector<Step> steps = rehearse(save, options, dice);
 
-  // Mostly a command that saved; now and then any, or the launch itself.
-  std::vector<int> saving;
-  for (int i = 1; i < std::ssize(steps); ++i) {
-    if (steps[i].prefs != steps[i - 1].prefs) saving.push_back(i);
-  }
-  const int roll = dice.range(0, 100);
-  int target = 0;
-  if (roll < 80 && !saving.empty()) {
-    target = saving[dice.range(0, std::ssize(saving))];
-  } else if (roll < 95) {
-    target = dice.range(1, std::ssize(steps));
-  }
+  const int target = chooseTarget(steps, dice);
   const Step& killed = steps[target];
   const auto delay = std::chrono::microseconds(
       static_cast<long>(dice.range(0.f, 1.5f) * killed.seconds * 1e6) + 1);
@@ -244,7 +244,7 @@ void playRound(const fs::path& program, const fs::path& save, int round, Tally& 
   ++tally.rounds;
   tally.duringLaunch += target == 0;
   tally.beforeAnswer += !isAnswered;
-  tally.duringSave += target > 0 && killed.prefs != steps[target - 1].prefs;
+  tally.duringSave += !isAnswered && target > 0 && killed.prefs != steps[target - 1].prefs;
   tally.commands += target;
 }
 
@@ -269,9 +269,9 @@ int main(int argc, char** argv) {
     }
   }
   fmt::print(
-      "{} kills in {:.0f} s: {} during the launch, {} in a command that saved, {} before the "
-      "answer; {} commands answered before them; nothing lost, and every start succeeded\n",
-      tally.rounds, secondsSince(start), tally.duringLaunch, tally.duringSave, tally.beforeAnswer,
+      "{} kills in {:.0f} s: {} during the launch, {} before the answer, {} of them in a command "
+      "that saved; {} commands answered before them; nothing lost, and every start succeeded\n",
+      tally.rounds, secondsSince(start), tally.duringLaunch, tally.beforeAnswer, tally.duringSave,
       tally.commands);
   return 0;
 }
