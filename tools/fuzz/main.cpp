@@ -10,16 +10,17 @@
 #include "fuzz/Mutator.h"
 #include "monkey/Monkey.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Errors.h"
 #include "engine/prefs/Prefs.h"
 
 #include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <ranges>
 
 namespace {
 
@@ -68,7 +69,6 @@ Damage damageSave(fuzz::Mutator& mutator, const fs::path& data, Kind kind) {
     const std::string& key = keys[mutator.dice().range(0, std::ssize(keys))];
     const engine::PrefValue& value = prefs.entries().at(key);
     if (const int* number = std::get_if<int>(&value)) {
-      prefs.setInt(key, 0);
       const engine::PrefValue odd = asPref(mutator.oddValue(*number));
       if (const int* oddNumber = std::get_if<int>(&odd)) prefs.setInt(key, *oddNumber);
       if (const auto* text = std::get_if<std::string>(&odd)) prefs.setString(key, *text);
@@ -137,6 +137,26 @@ Damage damage(fuzz::Mutator& mutator, const fs::path& scratch, Kind kind) {
   return {};
 }
 
+/// The lines of the log that report an error.
+std::vector<std::string> errorLines(const std::string& log) {
+  std::vector<std::string> lines;
+  for (std::size_t at = log.find(" error: "); at != std::string::npos;
+       at = log.find(" error: ", at + 1)) {
+    lines.push_back(log.substr(at + 1, log.find('\n', at) - at - 1));
+  }
+  return lines;
+}
+
+/// Whether the game stopped on the damaged file and said which it was, rather than failing some
+/// other way: it refused to launch or to build a scene, or an error ended what read it.
+bool isRefusedByName(const Damage& damaged, const std::exception& fault, const std::string& log) {
+  if (damaged.file.empty()) return false;
+  if (std::string_view(fault.what()).find(damaged.file) != std::string_view::npos) return true;
+  return std::ranges::any_of(errorLines(log), [&](const std::string& line) {
+    return line.find(damaged.file) != std::string::npos;
+  });
+}
+
 /// The outcome of one case, in its own process: 0 played through, 3 refused the file, 1 a fault.
 int runCase(int index, double seconds) {
   const app::TempFolder scratch;
@@ -151,9 +171,9 @@ int runCase(int index, double seconds) {
     monkey.play(seconds);
     return 0;
   } catch (const std::exception& fault) {
+    std::fflush(stderr);
     const std::string log = engine::readFile(scratch.path() / "log");
-    const std::string said = fault.what() + ("\n" + log);
-    if (!damaged.file.empty() && said.find(damaged.file) != std::string::npos) return 3;
+    if (isRefusedByName(damaged, fault, log)) return 3;
     constexpr std::size_t kCommandsShown = 60;
     const auto& script = monkey.script();
     fmt::print("case {} ({} damaged): {}, after {:.0f} s\nsaved: {}\nlaunched with {}\n", index,
@@ -164,11 +184,8 @@ int runCase(int index, double seconds) {
          i < script.size(); ++i) {
       fmt::print("{}; ", script[i]);
     }
-    std::size_t errors = 0;
-    for (std::size_t at = log.find(" error: "); at != std::string::npos && errors < 5;
-         at = log.find(" error: ", at + 1), ++errors) {
-      fmt::print("\n{}", log.substr(at, log.find('\n', at) - at));
-    }
+    const auto errors = errorLines(log);
+    for (const std::string& line : errors | std::views::take(5)) fmt::print("\n{}", line);
     fmt::print("\n\n");
     return 1;
   }
