@@ -20,7 +20,6 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <ranges>
 
 namespace {
 
@@ -185,7 +184,9 @@ int runCase(int index, double seconds) {
       fmt::print("{}; ", script[i]);
     }
     const auto errors = errorLines(log);
-    for (const std::string& line : errors | std::views::take(5)) fmt::print("\n{}", line);
+    for (std::size_t i = 0; i < std::min<std::size_t>(errors.size(), 5); ++i) {
+      fmt::print("\n{}", errors[i]);
+    }
     fmt::print("\n\n");
     return 1;
   }

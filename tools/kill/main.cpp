@@ -199,7 +199,7 @@ int chooseTarget(const std::vector<Step>& steps, RandomStream& dice) {
 
 void playRound(const fs::path& program, const fs::path& save, int round, Tally& tally) {
   RandomStream dice(round);
-  const std::int64_t date = kFirstDate + round * 7 * 3600;
+  const std::int64_t date = kFirstDate + std::int64_t{round} * 7 * 3600;
   const Arguments options{"--seed", std::to_string(dice.next() % 1000000), "--date",
                           fmt::format("{:%FT%TZ}", fmt::gmtime(date))};
   Arguments arguments{"--data", save.string()};
