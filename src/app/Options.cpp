@@ -16,14 +16,14 @@ namespace {
 constexpr int smallestSide = 64;
 constexpr int largestSide = 4096;
 
-[[noreturn]] void refuse(const char* option, const std::string& given,
-                         const std::string& expected) {
-  throw CLI::ValidationError(option, "\"" + given + "\" is not " + expected);
+/// CLI11 puts the option's name in front.
+[[noreturn]] void refuse(const std::string& given, const std::string& expected) {
+  throw CLI::ValidationError("\"" + given + "\" is not " + expected);
 }
 
 void addPreset(Options& options, const std::string& text) {
   const std::size_t equals = text.find('=');
-  if (equals == 0 || equals == std::string::npos) refuse("--set", text, "KEY=VALUE");
+  if (equals == 0 || equals == std::string::npos) refuse(text, "KEY=VALUE");
   const std::string value = text.substr(equals + 1);
   const auto number = parseNumber<int>(value);
   options.presets.emplace_back(text.substr(0, equals),
@@ -37,7 +37,7 @@ void setDate(Options& options, const std::string& text) {
                               read.tm_hour,        read.tm_min,     read.tm_sec};
   // A day that the month does not have comes back as another date.
   if (!end || *end != '\0' || engine::DateTime::fromUnixTime(date.toUnixTime()) != date) {
-    refuse("--date", text, "a date like 2026-01-31T12:00:00Z");
+    refuse(text, "a date like 2026-01-31T12:00:00Z");
   }
   options.date = date.toUnixTime();
 }
@@ -48,21 +48,20 @@ void setSize(Options& options, const std::string& text) {
   options.height = parseNumber<int>(text.substr(std::min(cross + 1, text.size()))).value_or(0);
   if (std::min(options.width, options.height) < smallestSide ||
       std::max(options.width, options.height) > largestSide) {
-    refuse("--size", text,
-           "a size like 540x960, each side from " + std::to_string(smallestSide) + " to " +
-               std::to_string(largestSide));
+    refuse(text, "a size like 540x960, each side from " + std::to_string(smallestSide) + " to " +
+                     std::to_string(largestSide));
   }
 }
 
 void setSeed(Options& options, const std::string& text) {
   const auto seed = parseNumber<std::uint64_t>(text);
-  if (!seed) refuse("--seed", text, "a whole number of 0 or more");
+  if (!seed) refuse(text, "a whole number of 0 or more");
   options.seed = *seed;
 }
 
 void setAds(Options& options, const std::string& text) {
   const auto mode = engine::enumFromName<platform::AdMode>(text);
-  if (!mode) refuse("--ads", text, "fill, nofill or showfail");
+  if (!mode) refuse(text, "fill, nofill or showfail");
   options.ads = *mode;
 }
 

@@ -22,14 +22,6 @@ void togglePause() {
   }
 }
 
-void winLevel() {
-  const GameplayController& game = *GameplayController::instance;
-  // Before the level begins, an open offer would be taken after its board had gone.
-  const bool isOfferOpen = game.WeaponsAdsPanel->isActive() || game.RewardAdsPlayPanel->isActive();
-  if (!JoystickNumberController::instance->playerCharacterController || isOfferOpen) return;
-  LoadMapController::instance->startWin(false, 0);
-}
-
 void giveGems() {
   SaveGame::instance->setValueNode(keyDataSave::Diamond, 100, false);
   UIController::instance->setDiamond();
@@ -45,7 +37,10 @@ void skipToLastDailyReward() {
 void GameplayController::update() {
   if (Input::keyReleased('P')) togglePause();
   if (Input::keyReleased('C')) SaveGame::instance->changeCoin(1010, "");
-  if (Input::keyReleased('W')) winLevel();
+  // Only where a move could have won it, so that no offer or end panel is left behind.
+  if (Input::keyReleased('W') && JoystickNumberController::instance->isJoystick) {
+    LoadMapController::instance->startWin(false, 0);
+  }
   if (Input::keyReleased('M')) replay(false);
   if (Input::keyReleased('N')) jumpLv(1);
   if (Input::keyReleased('V')) replay(false);

@@ -177,7 +177,7 @@ void GameplayController::setupDataTowerId() {
 
 std::string GameplayController::getLevelDescription(Goal typeLevelTargetWin) {
   constexpr const char* kGoalTexts = "Data/TypeTargetWin";
-  return JsonReader::fromText(StaticVar::loadText(kGoalTexts), kGoalTexts)
+  return JsonReader::fromText(StaticVar::loadText(kGoalTexts), fmt::format("{}.json", kGoalTexts))
       .get<std::string>(enumName(typeLevelTargetWin));
 }
 

@@ -3,6 +3,10 @@
 #include "platform/local/Journal.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -36,6 +40,26 @@ TEST_F(JournalTest, WarnsOnceWhileItCannotWriteAndThenRecovers) {
   std::filesystem::create_directory(file);
   journal.append({{"n", 3}});
   EXPECT_THAT(readJournal(file / "inner"), ElementsAre(R"({"n":3})"));
+}
+
+TEST_F(JournalTest, KeepsOnlyWholeLinesWhenAWriteIsCutShort) {
+  // As a process killed while it wrote leaves it.
+  std::ofstream(file) << "{\"n\":1}\n{\"n\":";
+  Journal journal(file);
+  journal.append({{"n", 2}});
+
+  // As a full disk does.
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit tight{std::filesystem::file_size(file) + 4, before.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &tight);
+  journal.append({{"n", 3}});
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, handler);
+
+  Journal(file).append({{"n", 4}});
+  EXPECT_THAT(readJournal(file), ElementsAre(R"({"n":1})", R"({"n":2})", R"({"n":4})"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr double kPatience = 30;  // seconds
+constexpr std::size_t kCommandsKept = 400;
 
 void require(bool holds, const char* otherwise) {
   if (!holds) throw std::runtime_error(otherwise);
@@ -61,7 +62,9 @@ void Monkey::act() {
   int roll = dice_.range(0, 1000);
   for (const Habit& habit : kHabits) {
     roll -= habit.weight;
-    if (roll < 0) return (this->*habit.act)();
+    if (roll >= 0) continue;
+    if (habit.act == &Monkey::relaunch && staysLaunched) return idle();
+    return (this->*habit.act)();
   }
 }
 
@@ -153,10 +156,12 @@ void Monkey::relaunch() {
                  {"--data", folder_.path(), "--dev", "--seed", std::to_string(dice_.next()),
                   "--date", fmt::format("{:%FT%TZ}", fmt::gmtime(date_)), "--size",
                   pick(std::array{"540x960", "768x1024", "540x1260"})});
+  options.insert(options.end(), options_.begin(), options_.end());
   script_ = {fmt::format("{}", fmt::join(options, " "))};
   driver.emplace(app::parseOptions(app::Program::Driver, options));
   Log::setThreshold(Log::Level::Error);
   ++tally_.launches;
+  floors_.clear();
 }
 
 void Monkey::insistOnATurn() {
@@ -176,6 +181,7 @@ bool Monkey::canAct() const {
 
 void Monkey::command(const std::string& line) {
   script_.push_back(line);
+  if (script_.size() > kCommandsKept + 1) script_.erase(script_.begin() + 1);
   const double before = Time::realNow();
   try {
     driver->execute(line);
@@ -189,11 +195,23 @@ void Monkey::command(const std::string& line) {
 
 void Monkey::check() {
   require(Errors::count() == 0, "an exception escaped");
-  require(prefs().getInt("Coin") >= 0, "the coins went negative");
   const Json save = Json::parse(prefs().getString("DataSave"), nullptr, false);
   require(save.is_object(), "the save does not parse");
+  // A balance that was stored negative, or as something else than a whole number, is left as it
+  // is; but nothing may take a balance lower.
+  const auto checkBalance = [this](const std::string& name, const Json& balance) {
+    const auto [floor, isFirstSight] = floors_.try_emplace(name);
+    if (isFirstSight && balance.is_number_integer()) {
+      floor->second = std::min<std::int64_t>(balance.get<std::int64_t>(), 0);
+    }
+    if (!floor->second) return;
+    require(balance.is_number_integer(), "a balance is no longer a whole number");
+    require(balance.get<std::int64_t>() >= *floor->second, "a balance went negative");
+  };
+  checkBalance("Coin", prefs().getInt("Coin"));
   for (const char* node : {"Diamond", "KeyBox", "Level"}) {
-    require(save.at(node) >= 0, "gems, keys or the level went negative");
+    require(save.contains(node), "the save has lost a balance");
+    checkBalance(node, save[node]);
   }
 
   const Json level = observe::level();

@@ -4,6 +4,8 @@
 #include "app/TempFolder.h"
 #include "engine/core/Random.h"
 
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,18 +25,25 @@ struct Tally {
 /// every step that nothing is broken. The same seed plays the same game.
 class Monkey final {
  public:
-  explicit Monkey(std::uint64_t seed) : dice_(seed) {}
+  /// `options` go after the monkey's own at every launch, so they can override them.
+  explicit Monkey(std::uint64_t seed, std::vector<std::string> options = {})
+      : dice_(seed), options_(std::move(options)) {}
 
   /// Throws at the first thing that is wrong.
   void play(double seconds);
+  /// Launches, or quits and launches again on the same save.
+  void relaunch();
+  /// One thing that a player does, then the checks.
+  void act();
 
   const Tally& tally() const { return tally_; }
-  /// The current launch: its options, then its commands.
-  const std::vector<std::string>& script() const { return script_; }
+  /// The current launch: its options, then its latest commands.
+  const std::deque<std::string>& script() const { return script_; }
   std::optional<app::Driver> driver;
+  /// Leaves relaunching to the caller.
+  bool staysLaunched = false;
 
  private:
-  void act();
   void tap();
   void doubleTap();
   void drag();
@@ -44,7 +53,6 @@ class Monkey final {
   void changeNetwork();
   void changeAds();
   void pressKey();
-  void relaunch();
   void insistOnATurn();
 
   void command(const std::string& line);
@@ -57,10 +65,13 @@ class Monkey final {
   }
 
   engine::RandomStream dice_;
+  std::vector<std::string> options_;
   app::TempFolder folder_;
   std::int64_t date_ = 1769860800;
   Tally tally_;
-  std::vector<std::string> script_;
+  std::deque<std::string> script_;
+  // What each balance may not fall below in this launch; nothing for one that is not checked.
+  std::map<std::string, std::optional<std::int64_t>> floors_;
   std::string lastOutcome_;
   bool wasAdUp_ = false;
 };

@@ -16,11 +16,14 @@ class Journal final {
 
   explicit Journal(std::filesystem::path file, std::uintmax_t limit = defaultLimit);
 
-  /// A line that cannot be written is dropped with a warning: the game matters more.
+  /// A line that cannot be written is dropped with a warning: the game matters more. The file
+  /// keeps whole lines only.
   void append(const nlohmann::ordered_json& entry);
 
  private:
   void open();
+  void dropUnfinishedLine();
+
   void rotate();
 
   std::filesystem::path file_;

@@ -156,7 +156,10 @@ void LocalRemoteConfig::saveActivated() const {
   stream.close();
   std::error_code error;
   if (stream) std::filesystem::rename(draft, activatedFile_, error);
-  if (!stream || error) engine::Log::warning("Cannot write {}", activatedFile_.string());
+  if (!stream || error) {
+    engine::Log::warning("Cannot write {}", activatedFile_.string());
+    std::filesystem::remove(draft, error);
+  }
 }
 
 }  // namespace platform

@@ -89,6 +89,18 @@ TEST_F(Offers, AVideoLevelIsSkippedForFreeOrPlayedForAVideo) {
   EXPECT_TRUE(takesInput());
 }
 
+TEST_F(Offers, TheWinKeyWaitsForTheLevelToBeInPlay) {
+  start(listOf({entry()}));
+  play("key W");
+  wait(3);
+  EXPECT_TRUE(isOpen("WeaponsAdsPanel"));
+  EXPECT_EQ(level()["result"], nullptr);
+  tap("noWeaponsAdsPanel");
+  play("settle");
+  play("key W");
+  waitForPanel("winPanel");
+}
+
 TEST_F(Offers, AnOfferDoesNotOutliveItsLevel) {
   start(listOf({entry()}));
   play("key W");  // a level that has not begun cannot be won
