@@ -14,9 +14,9 @@ ObjectRef counter(Node wallet, std::string_view currency, float y, std::vector<O
 
 }  // namespace
 
-Wallet wallet(Node parent) {
+Wallet wallet(Node parent, RectDef rect) {
   game::UIController& shell = *nearest<game::UIController>(parent);
-  const Node root = box(parent, "Wallet", at(-76, -54, 132, 88, Anchor::topRight));
+  const Node root = box(parent, "Wallet", rect);
   return {.root = root,
           .coinIcon = counter(root, "ui/coin", 22, shell.coinPos),
           .gemIcon = counter(root, "ui/gem", -22, shell.diamondPos)};
