@@ -50,7 +50,7 @@ void addVideoButtons(Node parent, GameplayController& game, Vec2 first, Vec2 anc
 Node addHeader(Node panel, GameplayController& game) {
   const Node header = kit::box(panel, "Header");
   game.ingameParts.coinTarget =
-      kit::wallet(header, kit::at(158, -52, 132, 88, Anchor::topLeft)).coinIcon;
+      kit::wallet(header, kit::at(178, -52, 172, 88, Anchor::topLeft)).coinIcon;
   addProgressStrip(header, {kColumnX, -140}, Anchor::topLeft);
   game.ingameParts.goalLabel =
       kit::label(header, "",
