@@ -142,7 +142,8 @@ Json Driver::state() const {
            {{"objects", stats.objects},
             {"sequences", stats.sequences},
             {"tweens", stats.tweens},
-            {"drawCalls", display_ ? display_->drawCalls() : 0}}}};
+            {"drawCalls", display_ ? display_->drawCalls() : 0},
+            {"textureBytes", display_ ? display_->textureBytes() : 0}}}};
 }
 
 void Driver::frame() {

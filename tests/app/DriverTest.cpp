@@ -54,6 +54,7 @@ TEST_F(DriverTest, TheSameSeedAndInputGiveTheSameRunDrawnOrNot) {
         "outnumber-drive --seed 7 --ads nofill --date 2026-01-31T12:00:00Z", first + script + rest);
     Json state = Json::parse(run.output.substr(run.output.rfind("{\"ok\"")));
     state["stats"].erase("drawCalls");
+    state["stats"].erase("textureBytes");
     return state;
   };
   const Json undrawn = lastState("");

@@ -45,6 +45,10 @@ class SoundTest(unittest.TestCase):
     def assert_between(self, low, value, high):
         self.assertTrue(low <= value <= high, f"{value:.2f} is not between {low} and {high}")
 
+    def test_every_clip_comes_from_a_source(self):
+        clips = sorted(clip.stem for clip in CLIPS.glob("*.ogg"))
+        self.assertEqual(clips, sorted(names("effects/*.sound") + names("music/*.abc")))
+
     def test_effects_are_short_prompt_even_and_clean(self):
         for name in names("effects/*.sound"):
             with self.subTest(name):

@@ -179,10 +179,12 @@ TEST_F(Board, NumbersStayApartOnCrowdedFloors) {
   }
 }
 
-TEST_F(Board, ALevelTakesFewDrawCalls) {
+TEST_F(Board, ALevelTakesFewDrawCallsAndLittleTextureMemory) {
   launchLevel(crowdedLevel(42), 6, {"--draw"});
-  EXPECT_THAT(state()["stats"]["drawCalls"].get<int>(),
-              testing::AllOf(testing::Gt(0), testing::Le(20)));
+  const Json stats = state()["stats"];
+  EXPECT_THAT(stats["drawCalls"].get<int>(), testing::AllOf(testing::Gt(0), testing::Le(20)));
+  EXPECT_THAT(stats["textureBytes"].get<std::size_t>(),
+              testing::AllOf(testing::Gt(0u), testing::Le(40'000'000u)));
 }
 
 }  // namespace

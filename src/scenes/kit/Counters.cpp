@@ -6,17 +6,17 @@ namespace {
 
 /// Returns its icon. Its first child is the number, as the shell expects.
 ObjectRef counter(Node wallet, std::string_view currency, float y, std::vector<ObjectRef>& list) {
-  const Node pill = picture(wallet, "ui/frame/counter", at(8, y, 116, 36));
-  label(pill, "0", {.rect = at(8, 0, 84, 32), .size = 23});
+  const Node pill = picture(wallet, "ui/frame/counter", at(8, y, 156, 36));
+  label(pill, "0", {.rect = at(10, 0, 122, 32), .size = 23});
   list.push_back(pill);
   return icon(pill, currency, {2, 0}, 42, Anchor::left);
 }
 
 }  // namespace
 
-Wallet wallet(Node parent) {
+Wallet wallet(Node parent, RectDef rect) {
   game::UIController& shell = *nearest<game::UIController>(parent);
-  const Node root = box(parent, "Wallet", at(-76, -54, 132, 88, Anchor::topRight));
+  const Node root = box(parent, "Wallet", rect);
   return {.root = root,
           .coinIcon = counter(root, "ui/coin", 22, shell.coinPos),
           .gemIcon = counter(root, "ui/gem", -22, shell.diamondPos)};

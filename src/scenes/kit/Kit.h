@@ -133,8 +133,9 @@ struct Wallet {
   ObjectRef gemIcon;
 };
 
-/// The coin and gem counters, in the parent's top right corner.
-Wallet wallet(Node parent);
+/// The coin and gem counters, 172 × 88, wide enough for ten digits; by default in the parent's
+/// top right corner.
+Wallet wallet(Node parent, RectDef rect = at(-96, -54, 172, 88, Anchor::topRight));
 /// Three key slots, 200 × 64.
 Node keySlots(Node parent, Vec2 position, Vec2 anchor = Anchor::center);
 /// A track whose first child is the bar that fills and whose second is the text on it.
