@@ -92,12 +92,12 @@ void undrawnSpeed(benchmark::State& state) {
 }
 BENCHMARK(undrawnSpeed)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// The longest frame between the play button and the first input, undrawn: building the board
-/// falls in it. It is to fit in one frame at 60 Hz, 16.7 ms.
-void levelBuild(benchmark::State& state) {
+/// The longest frame between the play button and the first input, undrawn and drawn: building the
+/// board falls in it. It is to fit in one frame at 60 Hz, 16.7 ms.
+void levelBuild(benchmark::State& state, bool draws) {
   std::vector<double> longest;
   for ([[maybe_unused]] auto iteration : state) {
-    Session session({.level = Session::crowdedLevel});
+    Session session({.level = Session::crowdedLevel, .draws = draws});
     session.toMenu();
     session.tap("tapPlay");
     double worst = 0;
@@ -112,7 +112,14 @@ void levelBuild(benchmark::State& state) {
   state.counters["longest_frame_ms"] = longest[longest.size() / 2] * 1000;
   state.counters["worst_of_runs_ms"] = longest.back() * 1000;
 }
-BENCHMARK(levelBuild)->Iterations(9)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelBuild, undrawn, false)
+    ->Iterations(9)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelBuild, drawn, true)
+    ->Iterations(9)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench
