@@ -48,11 +48,13 @@ Node buildSprites() {
 void sprites(benchmark::State& state) {
   Engine engine;
   Display display({});
-  const Node pool = buildSprites().child("Pool").hidden();
+  // As in a pool of objects kept for later, each is switched off under a live parent.
+  const Node pool = buildSprites().child("Pool");
   for (int index = 0; index < state.range(0); ++index) {
     const Node sprite = pool.child("Sprite");
     sprite.add<Image>(spritePicture);
     sprite.add<Wanderer>(index);
+    sprite.hidden();
   }
   const Action draw = [&] {
     display.draw();

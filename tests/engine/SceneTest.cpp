@@ -125,6 +125,43 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
   EXPECT_THAT(child->position(), IsNear(Vec3(2, 4, 3))) << "a flattened parent";
 }
 
+// Walks read a parent's record of which children are on, so it must follow every change.
+TEST_F(SceneTest, AParentKnowsWhichOfItsChildrenAreActive) {
+  const ObjectRef parent = Object::create("Parent");
+  const ObjectRef other = Object::create("Other");
+  std::vector<ObjectRef> children;
+  for (const char* name : {"A", "B", "C", "D"}) children.push_back(Object::create(name, parent));
+  const auto activity = [](ObjectRef of) {
+    std::string seen;
+    for (int i = 0; i < of->childCount(); ++i) {
+      const bool recorded = of->childActivity()[static_cast<std::size_t>(i)] != 0;
+      EXPECT_EQ(recorded, of->child(i)->isActiveInHierarchy()) << of->child(i)->name;
+      seen += recorded ? of->child(i)->name : "-";
+    }
+    return seen;
+  };
+
+  children[1]->setActive(false);
+  EXPECT_EQ(activity(parent), "A-CD");
+  children[3]->setSiblingIndex(0);
+  EXPECT_EQ(activity(parent), "DA-C");
+  children[1]->setSiblingIndex(3);
+  EXPECT_EQ(activity(parent), "DAC-");
+  other->setActive(false);
+  children[0]->setParent(other);
+  EXPECT_EQ(activity(parent), "DC-");
+  EXPECT_EQ(activity(other), "-");
+  other->setActive(true);
+  EXPECT_EQ(activity(other), "A");
+  parent->setActive(false);
+  children[1]->setActive(true);
+  parent->setActive(true);
+  EXPECT_EQ(activity(parent), "DCB");
+  children[2]->destroy();
+  app->step(0);
+  EXPECT_EQ(activity(parent), "DB");
+}
+
 TEST_F(SceneTest, EulerAnglesSurviveTheRoundTrip) {
   for (const Vec3& angles :
        {Vec3(0, 200, 0), Vec3(30, 300, 170), Vec3(0, 0, 359), Vec3(90, 40, 0)}) {

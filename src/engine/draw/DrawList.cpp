@@ -92,8 +92,10 @@ void DrawList::visit(Object& object, Context context) {
 
   const std::size_t firstRun = runs_.size();
   addItems(object, appearance, area, context);
-  for (const auto& child : object.childSpan()) {
-    if (child->isActiveInHierarchy()) visit(*child, context);
+  const auto children = object.childSpan();
+  const auto active = object.childActivity();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (active[i]) visit(*children[i], context);
   }
   if (appearance.canvas || appearance.sortingGroup) closeGroup(object, appearance, firstRun);
 }

@@ -41,7 +41,9 @@ void Object::setActive(bool active) {
 
 void Object::refreshActivity() {
   std::vector<Ref<Component>> affected;
-  spreadActivity(affected);
+  if (spreadActivity(affected) && parent_) {
+    parent_->childrenActive_[siblingIndex()] = activeInHierarchy_;
+  }
   for (const Ref<Component> component : affected) {
     if (component) component->create();
   }
@@ -50,15 +52,19 @@ void Object::refreshActivity() {
   }
 }
 
-void Object::spreadActivity(std::vector<Ref<Component>>& affected) {
+bool Object::spreadActivity(std::vector<Ref<Component>>& affected) {
   const bool active = active_ && !dormant_ && (!parent_ || parent_->activeInHierarchy_);
-  if (active == activeInHierarchy_) return;
+  if (active == activeInHierarchy_) return false;
   activeInHierarchy_ = active;
   for (const auto& component : components_) {
     if (!active) component->stopSequences();
     affected.emplace_back(*component);
   }
-  for (const auto& child : children_) child->spreadActivity(affected);
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i]->spreadActivity(affected))
+      childrenActive_[i] = children_[i]->activeInHierarchy_;
+  }
+  return true;
 }
 
 // Hierarchy
@@ -87,29 +93,39 @@ void Object::setParent(ObjectRef parent, Keep keep) {
 void Object::adopt(std::unique_ptr<Object> child) {
   child->parent_ = this;
   child->markMoved();
+  childrenActive_.push_back(child->activeInHierarchy_);
   children_.push_back(std::move(child));
 }
 
 std::unique_ptr<Object> Object::detach() {
-  const auto place = parent_->children_.begin() + siblingIndex();
+  const int index = siblingIndex();
+  const auto place = parent_->children_.begin() + index;
   std::unique_ptr<Object> self = std::move(*place);
   parent_->children_.erase(place);
+  parent_->childrenActive_.erase(parent_->childrenActive_.begin() + index);
   parent_ = nullptr;
   return self;
 }
 
 int Object::siblingIndex() const {
   if (!parent_) return 0;
+  // From the end, where the newest are.
   const auto& siblings = parent_->children_;
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
-                          siblings.begin());
+  const auto found = std::find_if(siblings.rbegin(), siblings.rend(),
+                                  [this](const auto& sibling) { return sibling.get() == this; });
+  return static_cast<int>(siblings.rend() - found) - 1;
 }
 
 void Object::setSiblingIndex(int index) {
-  const auto first = parent_->children_.begin();
-  const auto from = first + siblingIndex();
-  const auto to = first + std::clamp(index, 0, parent_->childCount() - 1);
-  from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+  const int fromIndex = siblingIndex();
+  const int toIndex = std::clamp(index, 0, parent_->childCount() - 1);
+  const auto move = [&](auto& siblings) {
+    const auto from = siblings.begin() + fromIndex;
+    const auto to = siblings.begin() + toIndex;
+    from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+  };
+  move(parent_->children_);
+  move(parent_->childrenActive_);
 }
 
 bool Object::isInside(const Object& ancestor) const {

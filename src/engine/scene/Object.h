@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -67,6 +68,9 @@ class Object final : public Tracked {
   std::vector<ObjectRef> hierarchy(Include include = Include::Active);
   /// For walks that change nothing and must not allocate.
   std::span<const std::unique_ptr<Object>> childSpan() const { return children_; }
+  /// Whether each child is active in the hierarchy, in child order, so that a walk passes over
+  /// those that are off without reaching into them.
+  std::span<const std::uint8_t> childActivity() const { return childrenActive_; }
 
   // Transform. Angles are in degrees.
 
@@ -160,12 +164,14 @@ class Object final : public Tracked {
   void adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> detach();
   void refreshActivity();
-  void spreadActivity(std::vector<Ref<Component>>& affected);
+  /// Returns whether this object's own activity in the hierarchy changed.
+  bool spreadActivity(std::vector<Ref<Component>>& affected);
   void markMoved();
   void refreshMatrix() const;
 
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
+  std::vector<std::uint8_t> childrenActive_;  // beside children_
   std::vector<std::unique_ptr<Component>> components_;
 
   Vec3 localPosition_{0};
