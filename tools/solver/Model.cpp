@@ -7,32 +7,11 @@
 namespace solver::model {
 namespace {
 
-using game::StaticKeyEnum::EnemyCharacterId;
-using game::StaticKeyEnum::ObstacleObjectId;
-using game::StaticKeyEnum::WeaponsId;
-
 /// The label takes the level's sign only when it is one it knows; else it keeps its template's,
 /// and every template that shows a gain shows "+".
 char signOf(const std::string& prefix) {
   if (prefix == "+" || prefix == "-" || prefix == "x") return prefix[0];
   return '+';
-}
-
-std::string idOf(const game::PosDataObject& object) {
-  switch (object.objectType) {
-    case ObjectType::EnemyCharacter:
-    case ObjectType::GIANT_BOSS:
-      return std::string(engine::enumName(object.enemyCharacterId));
-    case ObjectType::WeaponsItem:
-    case ObjectType::WeaponsItemReward:
-      return std::string(engine::enumName(object.weaponsId));
-    case ObjectType::BuffItem:
-      return std::string(engine::enumName(object.buffItemId));
-    case ObjectType::ObstacleObject:
-      return std::string(engine::enumName(object.obstacleObjectId));
-    default:
-      return {};
-  }
 }
 
 /// What level play does, one move at a time, on a position it may change.
@@ -42,7 +21,9 @@ class Play {
 
   void drop(Move target) {
     const Move from = board_.hero(p_);
-    if (isClosedGateFloor(target)) {
+    const bool againstHint = p_.hint && target != board_.hintedFloor();
+    if (p_.hint && !againstHint) p_.hint = false;
+    if (againstHint || isClosedGateFloor(target)) {
       target = from;  // a miss: the hero snaps back and his floor is resolved again
     } else {
       auto& entries = floorAt(from).entries;
@@ -50,10 +31,11 @@ class Play {
       floorAt(target).entries.push_back(kHero);
     }
     resolve();
+    if (p_.result == Result::Playing) showHint();
   }
 
  private:
-  std::vector<Floor>& tower(int t) { return p_.towers[t]; }
+  auto& tower(int t) { return p_.towers[t]; }
   Floor& floorAt(Move m) { return p_.towers[m.tower][m.floor]; }
   const Thing& thing(Entry entry) const { return board_.thing(entry); }
 
@@ -71,6 +53,18 @@ class Play {
       return isGate(entry) && !(entry & kOpen);
     }
     return false;
+  }
+
+  /// On the third level the hand points back at the weapon on (0, 0) while it still lies there
+  /// and the hero comes back to (1, 0) or (0, 1).
+  void showHint() {
+    if (board_.hintedLevel != 3) return;
+    const Move at = board_.hero(p_);
+    const auto& first = floorAt({0, 0}).entries;
+    if ((at == Move{1, 0} || at == Move{0, 1}) && !first.empty() && first[0] != kHero &&
+        thing(first[0]).type == ObjectType::WeaponsItem) {
+      p_.hint = true;
+    }
   }
 
   bool isEnemy(Entry entry) const {
@@ -128,15 +122,15 @@ class Play {
         std::ranges::find_if(entries, [&](Entry e) { return board_.isResolvable(e); });
     if (found == entries.end()) return false;
     const Entry entry = *found;
-    entries.erase(found);  // every interaction takes its object off the board
     const Thing& t = thing(entry);
+    if (t.type == ObjectType::EnemyCharacter && p_.number <= t.value) {
+      p_.result = Result::Lost;  // the enemy who won stays where he is
+      return true;
+    }
+    entries.erase(found);  // every other interaction takes its object off the board
     switch (t.type) {
       case ObjectType::EnemyCharacter:
-        if (p_.number > t.value) {
-          p_.number = saturate(static_cast<long long>(p_.number) + t.value);
-        } else {
-          p_.result = Result::Lost;
-        }
+        p_.number = saturate(static_cast<long long>(p_.number) + t.value);
         break;
       case ObjectType::ObstacleObject:
         p_.number = std::max(0, saturate(static_cast<long long>(p_.number) - t.value));
@@ -235,18 +229,23 @@ class Play {
 
     int enemies = 0;
     std::optional<Move> where;
-    int value = 0;
+    Entry only = kHero;
     for (const int t : {near, far}) {
       for (int f = 0; f < static_cast<int>(tower(t).size()); ++f) {
         for (const Entry e : tower(t)[f].entries) {
           if (e == kHero || thing(e).type != ObjectType::EnemyCharacter) continue;
           ++enemies;
           where = Move{t, f};
-          value = thing(e).value;
+          only = e;
         }
       }
     }
-    if (enemies == 1 && *where == hero && p_.number > value) return true;
+    // The hero attacks the last enemy on his own. One that a move would never reach (at his own
+    // anchor, or never built) would have the move start over for ever, so he leaves it be.
+    if (enemies == 1 && *where == hero && p_.number > thing(only).value &&
+        board_.isResolvable(only)) {
+      return true;
+    }
 
     switch (board_.goal) {
       case Goal::SaveGirl:
@@ -300,6 +299,9 @@ class Play {
 }  // namespace
 
 bool isBuilt(const game::PosDataObject& object) {
+  using game::StaticKeyEnum::EnemyCharacterId;
+  using game::StaticKeyEnum::ObstacleObjectId;
+  using game::StaticKeyEnum::WeaponsId;
   switch (object.objectType) {
     case ObjectType::EnemyCharacter:
     case ObjectType::GIANT_BOSS:
@@ -329,7 +331,7 @@ std::string Position::key() const {
   };
   put(static_cast<unsigned>(number), 4);
   put(static_cast<unsigned>(t1), 1);
-  put(static_cast<unsigned>(result), 1);
+  put(static_cast<unsigned>(result) | (hint ? 0x80u : 0u), 1);
   for (const auto& tower : towers) {
     put(static_cast<unsigned>(tower.size()), 1);
     for (const Floor& floor : tower) {
@@ -352,9 +354,12 @@ Position Position::fromKey(std::string_view bytes) {
   p.number = static_cast<int>(take(4));
   p.t1 = static_cast<int>(take(1));
   p.t2 = p.t1 + 1;
-  p.result = static_cast<Result>(take(1));
+  const unsigned state = take(1);
+  p.result = static_cast<Result>(state & 0x7fu);
+  p.hint = state & 0x80u;
   while (at < bytes.size()) {
-    auto& tower = p.towers.emplace_back(take(1));
+    auto& tower = p.towers.emplace_back();
+    tower.resize(take(1));
     for (Floor& floor : tower) {
       const unsigned head = take(1);
       floor.shown = head & 0x80u;
@@ -365,11 +370,17 @@ Position Position::fromKey(std::string_view bytes) {
   return p;
 }
 
-Board::Board(const game::LevelDataScriptable& level) : goal(level.typeLevelTargetWin) {
+Board::Board(const game::LevelDataScriptable& level, const Placement& placement)
+    : goal(level.typeLevelTargetWin) {
+  if (placement.list == Placement::List::Campaign &&
+      (placement.number == 2 || placement.number == 3)) {
+    hintedLevel = placement.number;
+  }
   for (const game::TowerData& tower : level.towerDatas) {
     auto& floors = start.towers.emplace_back();
     for (const game::FloorData& floor : tower.floorDatas) {
-      Floor& f = floors.emplace_back(Floor{.shown = floor.isShowStart});
+      Floor& f = floors.emplace_back();
+      f.shown = floor.isShowStart;
       for (const game::FloorPosData& slot : floor.floorPosDatas) {
         const game::PosDataObject& object = slot.posDataObject;
         if (object.objectType == ObjectType::PlayerCharacter) {
@@ -382,14 +393,15 @@ Board::Board(const game::LevelDataScriptable& level) : goal(level.typeLevelTarge
                                .value = object.value,
                                .prefix = signOf(object.prefixChar),
                                .built = isBuilt(object),
-                               .item = object.buffItemId,
-                               .id = idOf(object)});
+                               .item = object.buffItemId});
         f.entries.push_back(static_cast<Entry>(things.size() - 1));
       }
     }
   }
   start.t1 = 0;
   start.t2 = 1;
+  // The second level opens with the hand on (1, 0), if the hero starts on (0, 0).
+  start.hint = hintedLevel == 2 && hero(start) == Move{0, 0};
 }
 
 Move Board::hero(const Position& position) const {
@@ -470,12 +482,30 @@ Position Board::play(Position position, Move target) const {
   return position;
 }
 
+Position Board::canonical(Position position) const {
+  const std::optional<ObjectType> counted = goal == Goal::SeduceGirl ? ObjectType::SeduceGirls
+                                            : goal == Goal::BonusLevel
+                                                ? std::optional(ObjectType::TreasureBonus)
+                                                : std::nullopt;
+  for (int t = 0; t < position.t1; ++t) {
+    Floor kept;
+    for (const Floor& floor : position.towers[t]) {
+      for (const Entry e : floor.entries) {
+        if (e == kHero || (counted && thing(e).type == *counted)) kept.entries.push_back(e);
+      }
+    }
+    position.towers[t] = {std::move(kept)};
+  }
+  return position;
+}
+
 Snapshot Board::snapshot(const Position& position) const {
   Snapshot shot{.result = position.result,
                 .number = position.number,
                 .hero = hero(position),
                 .pair = {position.t1, position.t2},
-                .input = position.result == Result::Playing && heroOnScreen(position)};
+                .input = position.result == Result::Playing && heroOnScreen(position),
+                .moves = moves(position)};
   for (const auto& tower : position.towers) {
     auto& floors = shot.towers.emplace_back();
     for (const Floor& floor : tower) {

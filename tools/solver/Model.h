@@ -2,8 +2,12 @@
 
 #include "solver/Solver.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +32,55 @@ struct Thing {
   std::string id;     ///< The enemy, weapon, item or obstacle, by name.
 };
 
+/// A list that never outgrows `N`, kept inline so that a position copies without allocating:
+/// the search copies one for every drag it tries.
+template <class T, std::size_t N>
+class Bounded {
+ public:
+  Bounded() = default;
+  Bounded(std::initializer_list<T> items) {
+    for (const T& item : items) push_back(item);
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T* begin() { return items_.data(); }
+  T* end() { return items_.data() + size_; }
+  const T* begin() const { return items_.data(); }
+  const T* end() const { return items_.data() + size_; }
+  T& operator[](std::size_t i) { return items_[i]; }
+  const T& operator[](std::size_t i) const { return items_[i]; }
+
+  void resize(std::size_t size) {
+    if (size > N) throw std::length_error("a level holds more than a position can");
+    for (std::size_t i = size_; i < size; ++i) items_[i] = T();
+    size_ = static_cast<std::uint8_t>(size);
+  }
+  T& emplace_back() {
+    resize(size_ + 1);
+    return items_[size_ - 1];
+  }
+  void push_back(T item) { emplace_back() = std::move(item); }
+  void insert(T* at, T item) {
+    const std::size_t place = static_cast<std::size_t>(at - begin());
+    resize(size_ + 1);
+    std::move_backward(begin() + place, end() - 1, end());
+    items_[place] = std::move(item);
+  }
+  void erase(T* at) {
+    std::move(at + 1, end(), at);
+    --size_;
+  }
+
+  friend bool operator==(const Bounded& a, const Bounded& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  std::array<T, N> items_{};
+  std::uint8_t size_ = 0;
+};
+
 /// An entry of a floor's list: a thing, or the hero.
 using Entry = std::uint16_t;
 inline constexpr Entry kHero = 0x7fff;
@@ -35,9 +88,14 @@ inline constexpr Entry kHero = 0x7fff;
 inline constexpr Entry kOpen = 0x8000;
 inline Entry thingOf(Entry entry) { return entry & ~kOpen; }
 
+/// Four anchors and the hero, who may land beside something at his own anchor.
+inline constexpr std::size_t kMaxEntries = 5;
+inline constexpr std::size_t kMaxFloors = 5;
+inline constexpr std::size_t kMaxTowers = 8;
+
 struct Floor {
   bool shown = true;
-  std::vector<Entry> entries;
+  Bounded<Entry, kMaxEntries> entries;
   friend bool operator==(const Floor&, const Floor&) = default;
 };
 
@@ -46,7 +104,9 @@ struct Position {
   int t1 = 0;
   int t2 = 1;  ///< Always the tower after `t1`.
   Result result = Result::Playing;
-  std::vector<std::vector<Floor>> towers;
+  /// A tutorial hint points at a floor, and a drop anywhere else misses.
+  bool hint = false;
+  Bounded<Bounded<Floor, kMaxFloors>, kMaxTowers> towers;
   friend bool operator==(const Position&, const Position&) = default;
 
   /// The same bytes for the same position.
@@ -57,10 +117,15 @@ struct Position {
 /// The level's fixed part.
 struct Board {
   Goal goal{};
+  /// The campaign level whose hints show for every player: the second or the third, else 0.
+  int hintedLevel = 0;
   std::vector<Thing> things;
   Position start;
 
-  explicit Board(const game::LevelDataScriptable& level);
+  explicit Board(const game::LevelDataScriptable& level, const Placement& placement = {});
+
+  /// The floor that the hint showing points at.
+  Move hintedFloor() const { return hintedLevel == 2 ? Move{1, 0} : Move{0, 0}; }
 
   const Thing& thing(Entry entry) const { return things[thingOf(entry)]; }
   int lastTower() const { return static_cast<int>(start.towers.size()) - 1; }
@@ -84,6 +149,11 @@ struct Board {
   Position play(Position position, Move target) const;
 
   Snapshot snapshot(const Position& position) const;
+
+  /// The same position with what no longer matters forgotten: the towers that the pair has left
+  /// behind keep only the hero and the bonus groups that the goal still counts. Two orders of
+  /// moves that differ only there lead on alike.
+  Position canonical(Position position) const;
 };
 
 /// Whether the game finds a template for the object; one that it does not find is never built.

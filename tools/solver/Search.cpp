@@ -44,7 +44,7 @@ std::vector<double> solveGroup(std::vector<std::vector<double>> a, std::vector<d
 }  // namespace
 
 Graph::Graph(const Board& board, const Position& start, const Limits& limits) : board_(board) {
-  add(start.key());
+  add(board.canonical(start));
   for (std::size_t next = 0; next < keys_.size(); ++next) {
     if (keys_.size() > limits.maxStates) {
       complete_ = false;
@@ -54,7 +54,7 @@ Graph::Graph(const Board& board, const Position& start, const Limits& limits) : 
     std::vector<Edge> out;
     for (const Move move : board.moves(position)) {
       const Position after = board.play(position, move);
-      out.push_back({move, add(after.key()), board.lightsUp(position, move)});
+      out.push_back({move, add(board.canonical(after)), board.lightsUp(position, move)});
     }
     edges_[next] = std::move(out);
     expanded_.push_back(true);
@@ -62,12 +62,11 @@ Graph::Graph(const Board& board, const Position& start, const Limits& limits) : 
   expanded_.resize(keys_.size(), false);
 }
 
-std::size_t Graph::add(const std::string& key) {
-  const auto [place, fresh] = ids_.try_emplace(key, keys_.size());
+std::size_t Graph::add(const Position& p) {
+  const auto [place, fresh] = ids_.try_emplace(p.key(), keys_.size());
   if (fresh) {
     keys_.push_back(&place->first);
     edges_.emplace_back();
-    const Position p = Position::fromKey(key);
     results_.push_back(p.result);
     onScreen_.push_back(p.result != Result::Playing || board_.heroOnScreen(p));
   }
@@ -145,14 +144,15 @@ void Graph::analyse(Report& report) const {
   std::optional<std::size_t> stranded;
   for (std::size_t id = 0; id < size(); ++id) {
     if (!won && results_[id] == Result::Won) won = id;
-    if (stranded || !expanded_[id]) continue;
+    if (stranded || (results_[id] != Result::Playing && results_[id] != Result::Hangs)) continue;
     if (results_[id] == Result::Hangs) {
       stranded = id;
       report.strandReason = "the hero attacks on his own for ever";
-    } else if (results_[id] == Result::Playing && !onScreen_[id]) {
+    } else if (!onScreen_[id]) {
       stranded = id;
       report.strandReason = "the hero is left off screen";
-    } else if (results_[id] == Result::Playing && !canEnd[id]) {
+    } else if (complete_ && !canEnd[id]) {
+      // Only a full search knows that nothing can follow.
       stranded = id;
       report.strandReason = "the level can be neither won nor lost";
     }

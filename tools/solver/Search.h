@@ -29,7 +29,7 @@ class Graph {
     bool lightsUp;
   };
 
-  std::size_t add(const std::string& key);
+  std::size_t add(const model::Position& position);
   void shortestPaths(std::vector<std::size_t>& parent, std::vector<Move>& via,
                      std::vector<bool>& seen) const;
   std::vector<Move> pathTo(const std::vector<std::size_t>& parent, const std::vector<Move>& via,

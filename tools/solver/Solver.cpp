@@ -36,12 +36,6 @@ std::string movesText(const std::vector<Move>& moves) {
   return text;
 }
 
-nlohmann::ordered_json movesJson(const std::vector<Move>& moves) {
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const Move m : moves) list.push_back(toJson(m));
-  return list;
-}
-
 template <class E>
 void note(std::vector<E>& list, E value) {
   if (std::ranges::find(list, value) == list.end()) list.push_back(value);
@@ -64,7 +58,7 @@ Placement placementOf(const std::string& path) {
 
 Report solve(const game::LevelDataScriptable& level, const Placement& placement,
              const Limits& limits) {
-  const model::Board board(level);
+  const model::Board board(level, placement);
   Report report{.name = level.name, .placement = placement};
   const Graph graph(board, board.start, limits);
   graph.analyse(report);
@@ -76,9 +70,9 @@ Report solveFile(const std::string& path, const Limits& limits) {
   return solve(game::loadLevelFile(path), placementOf(path), limits);
 }
 
-std::vector<Snapshot> replay(const game::LevelDataScriptable& level,
-                             const std::vector<Move>& moves) {
-  const model::Board board(level);
+std::vector<Snapshot> replay(const game::LevelDataScriptable& level, const std::vector<Move>& moves,
+                             const Placement& placement) {
+  const model::Board board(level, placement);
   model::Position position = board.start;
   std::vector<Snapshot> shots{board.snapshot(position)};
   for (const Move move : moves) {
@@ -101,8 +95,10 @@ std::string describe(const Report& report) {
     parts.push_back("cannot be won");
   }
   if (report.strands) {
-    parts.push_back(fmt::format("strands after [{}]: {}", movesText(report.strandingMoves),
-                                report.strandReason));
+    const std::string when = report.strandingMoves.empty()
+                                 ? "from the start"
+                                 : fmt::format("after {}", movesText(report.strandingMoves));
+    parts.push_back(fmt::format("strands {}: {}", when, report.strandReason));
   }
   parts.push_back(fmt::format("random play wins {:.1f}%", 100 * report.randomWinRate));
   parts.push_back(report.habitWins ? "the pick-ups-first habit wins"
@@ -117,6 +113,12 @@ std::string describe(const Report& report) {
 
 nlohmann::ordered_json toJson(const Move& move) { return {move.tower, move.floor}; }
 
+nlohmann::ordered_json toJson(const std::vector<Move>& moves) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const Move m : moves) list.push_back(toJson(m));
+  return list;
+}
+
 nlohmann::ordered_json toJson(const Report& report) {
   return {{"name", report.name},
           {"list", listName(report.placement.list)},
@@ -125,13 +127,13 @@ nlohmann::ordered_json toJson(const Report& report) {
           {"complete", report.complete},
           {"states", report.states},
           {"winnable", report.winnable},
-          {"solution", movesJson(report.solution)},
+          {"solution", toJson(report.solution)},
           {"strands", report.strands},
-          {"strandingMoves", movesJson(report.strandingMoves)},
+          {"strandingMoves", toJson(report.strandingMoves)},
           {"strandReason", report.strandReason},
           {"randomWinRate", report.randomWinRate},
           {"habitWins", report.habitWins},
-          {"habitMoves", movesJson(report.habitMoves)},
+          {"habitMoves", toJson(report.habitMoves)},
           {"brokenRules", report.brokenRules}};
 }
 

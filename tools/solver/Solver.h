@@ -36,7 +36,7 @@ Placement placementOf(const std::string& path);
 
 struct Limits {
   /// Past this many positions the search gives up and the report says so.
-  std::size_t maxStates = 3'000'000;
+  std::size_t maxStates = 1'000'000;
 };
 
 /// How a level ends, or that it has not.
@@ -52,6 +52,7 @@ struct Snapshot {
   /// lists them. Hidden floors are listed too.
   std::vector<std::vector<std::vector<std::string>>> towers;
   bool input = true;  ///< The player can drag; false once the level is over or he is off screen.
+  std::vector<Move> moves;  ///< The drags he can make now.
 };
 
 struct Report {
@@ -89,14 +90,16 @@ Report solve(const game::LevelDataScriptable& level, const Placement& placement 
 Report solveFile(const std::string& path, const Limits& limits = {});
 
 /// The level after these drags, one snapshot before the first and one after each. A drag that the
-/// model refuses (off screen, or after the end) ends the list early.
-std::vector<Snapshot> replay(const game::LevelDataScriptable& level,
-                             const std::vector<Move>& moves);
+/// model refuses (off screen, or after the end) ends the list early. The placement brings in the
+/// hints that the second and third campaign levels show every player.
+std::vector<Snapshot> replay(const game::LevelDataScriptable& level, const std::vector<Move>& moves,
+                             const Placement& placement = {});
 
 /// One readable line.
 std::string describe(const Report& report);
 nlohmann::ordered_json toJson(const Report& report);
 nlohmann::ordered_json toJson(const Move& move);
+nlohmann::ordered_json toJson(const std::vector<Move>& moves);
 
 /// What a level holds, for the counts over the whole campaign.
 struct Contents {
