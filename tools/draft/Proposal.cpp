@@ -113,7 +113,9 @@ class Drafter {
     TowerData tower;
     if (isLast && brief_.idea == Idea::giant) return tower;  // filled in at the end
     const bool isBossApproach = isBeforeLast && brief_.idea == Idea::giant;
-    const int most = isLast ? 5 : 4;
+    // The rules let the last tower have five, but on a phone of 9 by 16 the fifth runs under the
+    // counters at the top of the screen.
+    const int most = 4;
     int floors = dice_.range(2, most + 1);
     if (isBossApproach) floors = dice_.range(2, 4);
     if (towers == 2) floors = std::max(floors, 3);
@@ -135,7 +137,7 @@ class Drafter {
       }
       things.push_back(*prizeFloor_);
       // One that the hero never outgrows, or only just matches.
-      if (things.size() < 5 && chance(60))
+      if (things.size() < 4 && chance(60))
         things.push_back(
             {.kind = Kind::Enemy, .value = number_ + (chance(50) ? 0 : roundDown(number_ / 2))});
     }
