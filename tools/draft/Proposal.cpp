@@ -1,7 +1,7 @@
 #include "draft/Proposal.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 namespace draft {
 namespace {
