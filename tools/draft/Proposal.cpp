@@ -27,10 +27,13 @@ struct Thing {
 };
 
 /// Numbers that are easy to add in the head: small ones as they are, larger ones in fives, tens
-/// and fifties. Rounded down, so that a number below the hero's stays below it.
-int roundDown(int number) {
-  const int step = number > 400 ? 50 : number > 100 ? 10 : number > 20 ? 5 : 1;
-  return std::max(1, number - number % step);
+/// and fifties.
+int stepOf(int number) { return number > 400 ? 50 : number > 100 ? 10 : number > 20 ? 5 : 1; }
+/// So that a number below the hero's stays below it.
+int roundDown(int number) { return std::max(1, number - number % stepOf(number)); }
+/// So that a number the hero cannot beat stays out of his reach.
+int roundUp(int number) {
+  return number + (stepOf(number) - number % stepOf(number)) % stepOf(number);
 }
 
 class Drafter {
@@ -138,8 +141,8 @@ class Drafter {
       things.push_back(*prizeFloor_);
       // One that the hero never outgrows, or only just matches.
       if (things.size() < 4 && chance(60))
-        things.push_back(
-            {.kind = Kind::Enemy, .value = number_ + (chance(50) ? 0 : roundDown(number_ / 2))});
+        things.push_back({.kind = Kind::Enemy,
+                          .value = chance(50) ? roundUp(number_) : roundUp(number_ * 3 / 2)});
     }
     shuffle(things);
     for (const Thing& thing : things) tower.floorDatas.push_back(shown(slotsOf(thing)));
@@ -268,8 +271,8 @@ class Drafter {
         break;
       }
       case Kind::Plus: {
-        const int low = std::max(1, number_ / 5);
-        thing.value = roundDown(dice_.range(low, std::max(low + 1, number_ * 3 / 5)));
+        const int low = std::max(2, number_ / 5);
+        thing.value = roundDown(dice_.range(low, std::max(low + 3, number_ * 3 / 5)));
         number_ += thing.value;
         break;
       }

@@ -36,6 +36,7 @@ struct Candidate {
   LevelDataScriptable level;
   solver::Report report;
   int finalNumber = 0;
+  int largestNumber = 0;  ///< On the board at the start.
   double cost = 0;
 };
 
@@ -52,8 +53,21 @@ double costOf(const Candidate& candidate, const Mood& mood, bool isBonus) {
   }
   if (candidate.finalNumber > 300) cost += 0.3;
   if (candidate.finalNumber > 1000) cost += 1;
+  if (candidate.largestNumber > 999) cost += 2;
   // Among equals, a longer way is the better puzzle.
   return cost - 0.02 * static_cast<double>(report.solution.size());
+}
+
+int largestNumberOf(const LevelDataScriptable& level) {
+  int largest = 0;
+  for (const game::TowerData& tower : level.towerDatas) {
+    for (const game::FloorData& floor : tower.floorDatas) {
+      for (const game::FloorPosData& slot : floor.floorPosDatas) {
+        largest = std::max(largest, slot.posDataObject.value);
+      }
+    }
+  }
+  return largest;
 }
 
 int finalNumberOf(const LevelDataScriptable& level, const solver::Report& report) {
@@ -135,8 +149,13 @@ int main(int argc, char** argv) {
     if (!layouts.insert(solver::contentsOf(candidate.level).layout).second) continue;
     candidate.report = solver::solve(candidate.level, placement, {.maxStates = 400'000});
     if (!candidate.report.ok()) continue;
+    if (brief.featured &&
+        !std::ranges::count(solver::contentsOf(candidate.level).enemies, *brief.featured)) {
+      continue;  // a challenge shows its enemy in the panel, so the level must hold it
+    }
     ++fair;
     candidate.finalNumber = finalNumberOf(candidate.level, candidate.report);
+    candidate.largestNumber = largestNumberOf(candidate.level);
     candidate.cost = costOf(candidate, kMoods.at(mood), isBonus);
     kept.push_back(std::move(candidate));
   }
