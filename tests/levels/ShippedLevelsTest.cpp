@@ -1,4 +1,3 @@
-#include "scenes/cast/Cast.h"
 #include "data/LevelLoader.h"
 #include "levels/ShippedLevels.h"
 #include "solver/Solver.h"
@@ -123,10 +122,7 @@ TEST_F(CampaignTest, EveryKindOfThingAppears) {
   }
   EXPECT_EQ(goals.size(), engine::enumCount<Goal>);
   EXPECT_EQ(towerSets.size(), engine::enumCount<TowerType>);
-  // Every enemy that the game has a figure for: one without cannot be built, and its level could
-  // not be won.
-  const std::vector<EnemyCharacterId> cast = scenes::castEnemies();
-  EXPECT_EQ(used(&solver::Contents::enemies), std::set(cast.begin(), cast.end()));
+  EXPECT_EQ(used(&solver::Contents::enemies), allMembers<EnemyCharacterId>());
   EXPECT_EQ(used(&solver::Contents::weapons), allMembers<WeaponsId>());
   EXPECT_EQ(used(&solver::Contents::items), allMembers<BuffItemId>());
   EXPECT_EQ(used(&solver::Contents::obstacles), allMembers<ObstacleObjectId>());
