@@ -55,15 +55,16 @@ BENCHMARK_CAPTURE(levelFrame, crowdedFight, Session::crowdedLevel, true)
     ->Iterations(fightFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(levelFrame, shipped004, "levels/campaign/004.json", false)
+// The busiest shipped levels: the most towers, floors and things on them.
+BENCHMARK_CAPTURE(levelFrame, campaign108, "levels/campaign/108.json", false)
     ->Iterations(600)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(levelFrame, shipped004Fight, "levels/campaign/004.json", true)
+BENCHMARK_CAPTURE(levelFrame, campaign108Fight, "levels/campaign/108.json", true)
     ->Iterations(fightFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(levelFrame, challenge01, "levels/challenge/01.json", false)
+BENCHMARK_CAPTURE(levelFrame, challenge10, "levels/challenge/10.json", false)
     ->Iterations(600)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
