@@ -19,7 +19,7 @@ void twentyFighters(benchmark::State& state, bool posed) {
   std::vector<Ref<Animator>> animators(20);
   for (Ref<Animator>& animator : animators) animator = instantiate(fighter)->get<Animator>();
 
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto iteration : state) {
     app.step(1.0 / 60);
     if (!posed) continue;
     for (const Ref<Animator> animator : animators) animator->pose();
@@ -30,7 +30,7 @@ BENCHMARK_CAPTURE(twentyFighters, posed, true)->Unit(benchmark::kMicrosecond);
 
 /// A launch that reads and checks every character's rig.
 void loadCast(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto iteration : state) {
     const Engine app;
     scenes::checkCast();
   }

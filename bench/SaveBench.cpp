@@ -84,7 +84,7 @@ void compareWithBareCommit(benchmark::State& state, const std::filesystem::path&
   // The two take turns, so that both meet the same load on the machine.
   std::chrono::duration<double, std::micro> ours{0};
   std::chrono::duration<double, std::micro> least{0};
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto iteration : state) {
     const auto began = Clock::now();
     save.setValueNode(StaticVar::keyDataSave::Diamond, 1, false);
     const auto changed = Clock::now();

@@ -266,7 +266,7 @@ void AdsController::FirebaseInitialized() {
 }
 
 void AdsController::initUserProperty() {
-  using enum UserProperty;
+  using enum UserPropertyEnum::UserProperty;
   const int sessions = savedSessionCount();
   Log::info("SetUserProperty initUserProperty: {}", sessions);
 

@@ -41,7 +41,7 @@ std::string_view trimmed(std::string_view text) {
 /// Takes the first word off `text`.
 std::string takeWord(std::string_view& text) {
   text = trimmed(text);
-  const std::string word(text.substr(0, text.find_first_of(blanks)));
+  std::string word(text.substr(0, text.find_first_of(blanks)));
   text = trimmed(text.substr(word.size()));
   return word;
 }

@@ -23,7 +23,7 @@ constexpr std::string_view kDocumentKey = enumName(keySaveGame::DataSave);
 constexpr int kDeepestNesting = 64;
 
 std::vector<std::pair<keyDataSave, Json>> defaultNodes() {
-  using enum keyDataSave;
+  using enum StaticVar::keyDataSaveEnum::keyDataSave;
   const auto skin = enumName(StaticKeyEnum::SkinId{});
   const auto weapon = enumName(StaticKeyEnum::WeaponsId{});
   const auto head = enumName(StaticKeyEnum::HeadSkinId{});
@@ -196,7 +196,7 @@ bool SaveGame::changeCoin(int amount, const std::string& source) {
 }
 
 void SaveGame::defaultKey() {
-  using enum keySaveGame;
+  using enum StaticVar::keySaveGameEnum::keySaveGame;
   if (!checkKey(VersionDate)) setKey(std::string(StaticVar::versionDate), VersionDate);
   if (!checkKey(Coin)) setKey(0, Coin);
   setAsideDamagedDocument();

@@ -45,8 +45,12 @@ std::string convertTimeLength(int value) { return fmt::format("{:02}", value); }
 
 std::string loadText(std::string_view path) { return Assets::read(fmt::format("{}.json", path)); }
 
+/// Summed unsigned, so that a large total wraps around instead of overflowing.
 int totalArrayValue(std::span<const int> values) {
-  return static_cast<int>(std::accumulate(values.begin(), values.end(), std::uint32_t{0}));
+  const auto add = [](std::uint32_t sum, int value) {
+    return sum + static_cast<std::uint32_t>(value);
+  };
+  return static_cast<int>(std::accumulate(values.begin(), values.end(), std::uint32_t{0}, add));
 }
 
 int getRandom(int count) {

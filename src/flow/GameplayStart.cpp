@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-using enum StaticVar::keyMusic;
+using enum StaticVar::keyMusicEnum::keyMusic;
 
 constexpr float kBaseCameraSize = 0.4f;
 constexpr float kBannerDelay = 2;

@@ -44,7 +44,7 @@ Gift drawFiller(std::vector<Gift>& locked) {
       locked.empty() ? drawOutcome(kFillerWeightsWithoutItems) : drawOutcome(kFillerWeights);
   if (outcome != kItem) return {outcome == kCoins ? Kind::Coin : Kind::Diamond};
   const auto drawn = locked.begin() + drawIndex(locked);
-  const Gift item = *drawn;
+  Gift item = *drawn;
   locked.erase(drawn);
   return item;
 }
@@ -55,6 +55,7 @@ std::vector<Gift> GameplayController::getListGiftGacha() {
   std::vector<Gift> locked = getSkinNotUnlock(false);
   giftGachaReward = drawPrize(rateGiftGacha, locked);
   std::vector<Gift> strip;
+  strip.reserve(RouletteParts::kCells);
   for (int cell = 0; cell < RouletteParts::kCells; ++cell) {
     strip.push_back(cell == RouletteParts::kPrizeCell ? giftGachaReward : drawFiller(locked));
   }

@@ -42,7 +42,7 @@ void jumpBackTo(Vec3 startPos, Hero hero, Lifetime scope) {
 }  // namespace
 
 Sequence LoadMapController::seduceGirlsGet(Hero hero, FloorId floor, FloorPosData slot) {
-  using enum StaticKeyEnum::animationKeyGirl;
+  using enum StaticKeyEnum::animationKeyGirlEnum::animationKeyGirl;
   return collectBonus(
       hero, floor, std::move(slot),
       {.reaction = {.nameAnimation = stateName(Girl_Slap_Ass),

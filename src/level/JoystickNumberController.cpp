@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-using enum StaticKeyEnum::FloorPosType;
+using enum StaticKeyEnum::FloorPosTypeEnum::FloorPosType;
 using Highlight = FloorView::Highlight;
 using State = StaticKeyEnum::animationKeyPlayerChracter;
 

@@ -50,7 +50,7 @@ void letEnemiesGloat() {
 }
 
 void stopLevelMusic() {
-  using enum StaticVar::keyMusic;
+  using enum StaticVar::keyMusicEnum::keyMusic;
   for (const auto track : {InGame, MusicGiantBoss, MusicSeduceGirl}) {
     UIController::instance->offMusic(track);
   }

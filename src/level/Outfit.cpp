@@ -4,7 +4,7 @@
 #include "data/SaveGame.h"
 #include "level/AnimScript.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -68,9 +68,9 @@ std::string Outfit::weaponIdleState() const {
 }
 
 std::optional<Color> Outfit::paintSkin(Object& wearer, std::string_view skinId) {
-  const auto skins = std::views::reverse(PrefabsList::instance->colorCharacterMaterial);
-  const auto skin = std::ranges::find(skins, skinId, &Material::name);
-  if (skin == skins.end()) return std::nullopt;
+  const std::vector<Material>& skins = PrefabsList::instance->colorCharacterMaterial;
+  const auto skin = std::ranges::find(skins.rbegin(), skins.rend(), skinId, &Material::name);
+  if (skin == skins.rend()) return std::nullopt;
   for (const Ref<Graphic> piece : wearer.getAllInChildren<Graphic>(Include::All)) {
     if (isSkin(piece->material)) piece->material = *skin;
   }

@@ -8,7 +8,7 @@ namespace game::rules {
 namespace {
 
 bool hasInteraction(const FloorPosData& slot) {
-  using enum ObjectType;
+  using enum StaticKeyEnum::ObjectTypeEnum::ObjectType;
   constexpr std::array kinds{EnemyCharacter, WeaponsItem, WeaponsItemReward, BuffItem,
                              ObstacleObject, SeduceGirls, TreasureBonus};
   return std::ranges::count(kinds, slot.posDataObject.objectType) > 0 && !isGate(slot);

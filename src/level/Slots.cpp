@@ -81,7 +81,7 @@ void LoadMapController::setNativeAdsIngame() {
 }
 
 bool LoadMapController::hasRoomForAd(ObjectRef adBoard) {
-  using enum FloorPosType;
+  using enum StaticKeyEnum::FloorPosTypeEnum::FloorPosType;
   const FloorView floor = FloorView::under(adBoard);
   return !floor.occupant(PosLeft) && !floor.occupant(PosRight) && !floor.occupant(PosLastRight);
 }

@@ -37,7 +37,7 @@ std::string impressionText(const std::string& platform, const AdRevenue& revenue
 
 void ZepAnalytics::ADSEvent(AdsTrackingEvent adEventKey, const AdEventData& adEventData) {
   if (!EnableAnalytics) return;
-  using enum AdsTrackingEvent;
+  using enum AdsTrackingEventEnum::AdsTrackingEvent;
   const std::string eventName = nameOf(adEventKey) + "_" + adEventData.AdAction;
   send(eventName, {{ad_platform, ifSet(adEventData.AdPlatForm)},
                    {ad_placement, ifSet(adEventData.AdPlacement)},

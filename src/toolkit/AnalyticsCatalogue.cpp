@@ -9,7 +9,7 @@ namespace ZepToolKit {
 
 namespace {
 
-using enum EventNameTracking;
+using enum EventNameTrackingEnum::EventNameTracking;
 using Param = ParamEventTracking;
 
 constexpr std::array campaignValidArray{1, 3, 8, 10, 15, 20};

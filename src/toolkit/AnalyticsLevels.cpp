@@ -5,7 +5,7 @@ namespace ZepToolKit {
 
 namespace {
 
-using enum LevelTrackingEvent;
+using enum LevelTrackingEventEnum::LevelTrackingEvent;
 
 /// Which balance "level_end" gives for a resource. The two back ends' reports are built on
 /// different ones.

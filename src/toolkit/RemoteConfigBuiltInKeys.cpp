@@ -23,7 +23,7 @@ struct BuiltInKey {
 
 /// In the order of reading, which matters: a value that does not convert ends the pass.
 std::vector<BuiltInKey> builtInKeys(ZepRemoteConfig& store) {
-  using enum ZepRemoteConfigKey;
+  using enum ZepRemoteConfigKeyEnum::ZepRemoteConfigKey;
   ZepCommonConfig& common = ZepCommonConfig::get();
   return {
       {admob_key, &store.AdmobKey},

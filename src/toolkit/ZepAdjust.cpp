@@ -65,12 +65,7 @@ void ZepAdjust::LogRevenue(const AdRevenue& revenue) const {
 }
 
 void ZepAdjust::LogDebug(std::string_view eventName, std::string_view token) const {
-  if (!enableDebug) return;
-  if (token.empty()) {
-    ZepDebugLog::LogDebug(eventName);
-  } else {
-    ZepDebugLog::LogDebug(eventName, token);
-  }
+  if (enableDebug) ZepDebugLog::LogDebugNamed(eventName, token);
 }
 
 }  // namespace ZepToolKit

@@ -74,11 +74,7 @@ void ZepAnalytics::LogAdjustEvent(const std::string& eventName, const EventParam
 
 void ZepAnalytics::LogDebug(std::string_view eventName, std::string_view message) const {
   if (!EnableDebug) return;
-  if (message.empty()) {
-    ZepDebugLog::LogDebug(eventName);
-  } else {
-    ZepDebugLog::LogDebug(eventName, message);
-  }
+  ZepDebugLog::LogDebugNamed(eventName, message);
   if (IsFirebaseInitialized) ZepDebugLog::LogDebug("Send Firebase Success!!!");
 }
 

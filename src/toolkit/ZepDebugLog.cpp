@@ -12,6 +12,11 @@ void ZepDebugLog::LogDebug(std::string_view logname, std::string_view msg) {
   Log::info("[<color=yellow>{}</color>] <color=white>{}</color>", logname, msg);
 }
 
+void ZepDebugLog::LogDebugNamed(std::string_view logname, std::string_view msg) {
+  if (msg.empty()) return LogDebug(logname);
+  LogDebug(logname, msg);
+}
+
 void ZepDebugLog::LogDebug(std::string_view logname, std::string_view msg, std::string_view desc) {
   Log::info("[<color=orange>{}</color>] <color=yellow>{} : {}</color>", logname, msg, desc);
 }

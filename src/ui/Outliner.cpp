@@ -27,7 +27,8 @@ T entryOr(const std::vector<T>& list, std::size_t index, T fallback) {
 void addModel(Outliner::Group& group, ObjectRef model) {
   for (const ObjectRef piece : model->childCount() > 0 ? model->children() : std::vector{model}) {
     if (const Ref<Graphic> renderer = piece->get<Graphic>()) {
-      group.push_back(std::make_shared<Outliner::OutlinedObject>(std::vector{renderer}));
+      group.push_back(
+          std::make_shared<Outliner::OutlinedObject>(Outliner::OutlinedObject{{renderer}}));
     }
   }
 }
@@ -74,7 +75,8 @@ void Outliner::CreateCommandBuffer() {
   if (outlinedObjects.empty() || !findCamera()) return Cleanup();
   for (std::size_t group = 0; group < outlinedObjects.size(); ++group) {
     if (group >= outlineMaterial.size()) {
-      outlineMaterial.push_back(std::make_shared<ShaderMaterial>(shaderName));
+      outlineMaterial.push_back(
+          std::make_shared<ShaderMaterial>(ShaderMaterial{.shader = shaderName}));
     }
     CommandBuffer& buffer = emptyBuffer(group);
     recordMask(buffer, group);

@@ -7,7 +7,8 @@ namespace game {
 
 void OutlinerObject::whenCreated() {
   outliner = Scenes::find<Outliner>();
-  outlinedObject = std::make_shared<Outliner::OutlinedObject>(object().getAllInChildren<Graphic>());
+  outlinedObject = std::make_shared<Outliner::OutlinedObject>(
+      Outliner::OutlinedObject{object().getAllInChildren<Graphic>()});
 }
 
 void OutlinerObject::whenEnabled() {

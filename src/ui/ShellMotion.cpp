@@ -33,6 +33,21 @@ Vec3 curvePosition(const Arcs::Path& path, float progress, bool isUpward) {
   return path.at(progress) + Vec3(path.start.x > path.destination.x ? bulge : -bulge, 0, 0);
 }
 
+/// Steps the target along its path, turned to face where it goes when asked.
+void step(Object& target, Vec3 position, bool isFacingForward) {
+  if (isFacingForward) {
+    Arcs::moveFacingForward(target, position);
+  } else {
+    target.setPosition(position);
+  }
+}
+
+/// Sets the target down at the end of its path, and lets it go unless it is to be kept.
+void land(Object& target, Vec3 destination, bool isKept) {
+  target.setPosition(destination);
+  if (!isKept) target.destroy();
+}
+
 Sequence curveMove(CurveMoveDef def) {
   co_await seconds(def.delayTime);
   if (!def.target) co_return;
@@ -41,18 +56,12 @@ Sequence curveMove(CurveMoveDef def) {
   const bool isCurved = def.type == "X" || def.type == "Y";
   for (float progress = 0; isCurved && progress <= 1;) {
     progress = Arcs::advanceJump(progress, def.time);
-    const Vec3 position = curvePosition(path, progress, def.type == "Y");
-    if (def.isRotate) {
-      Arcs::moveFacingForward(*def.target, position);
-    } else {
-      def.target->setPosition(position);
-    }
+    step(*def.target, curvePosition(path, progress, def.type == "Y"), def.isRotate);
     co_await nextFrame();
     if (!def.target) co_return;
   }
 
-  def.target->setPosition(def.destination);
-  if (!def.isDontDestroy) def.target->destroy();
+  land(*def.target, def.destination, def.isDontDestroy);
   if (def.isDone) def.isDone();
   if (def.isDisable) def.target->setActive(false);
 }
@@ -70,8 +79,7 @@ Sequence throwObject(ThrowDef def) {
   }
 
   def.target->setLocalScale(scale);
-  def.target->setPosition(def.destination);
-  def.target->destroy();
+  land(*def.target, def.destination, /*isKept=*/false);
   if (def.onDone) def.onDone();
 }
 
@@ -97,18 +105,12 @@ Sequence UIController::jump(JumpDef def) {
   const Arcs::Path path{def.target->position(), def.destination, def.maxOffset};
   while (JumpProgress1 <= 1) {
     JumpProgress1 = Arcs::advanceJump(JumpProgress1, def.time);
-    const Vec3 position = Arcs::jumpPosition(path, JumpProgress1, def.type);
-    if (def.type == 0) {
-      Arcs::moveFacingForward(*def.target, position);
-    } else {
-      def.target->setPosition(position);
-    }
+    step(*def.target, Arcs::jumpPosition(path, JumpProgress1, def.type), def.type == 0);
     co_await nextFrame();
     if (!def.target) co_return;
   }
 
-  def.target->setPosition(def.destination);
-  if (!def.isDontDestroy) def.target->destroy();
+  land(*def.target, def.destination, def.isDontDestroy);
   if (def.onDone) def.onDone();
 }
 

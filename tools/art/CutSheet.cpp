@@ -33,7 +33,11 @@ std::vector<float> densitiesOf(const View& view) {
   if (fitsPage(view, view.density * 2)) densities.push_back(view.density * 2);
   // Scenery and panels never shrink far, and their smaller copies would be most of the waste.
   const float least = view.width * view.height > 200 * 200 ? 0.7f : 0.25f;
-  for (float density = view.density; density >= least; density /= 2) densities.push_back(density);
+  float density = view.density;
+  while (density >= least) {
+    densities.push_back(density);
+    density /= 2;
+  }
   return densities;
 }
 
@@ -41,6 +45,7 @@ void runRenderer(const std::filesystem::path& svg, int zoom, const std::filesyst
   std::vector<std::string> words{"rsvg-convert", "--zoom", std::to_string(zoom),
                                  "--output",     png,      svg};
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

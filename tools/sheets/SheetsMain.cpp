@@ -10,7 +10,9 @@
 #include <functional>
 #include <map>
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
   std::filesystem::path folder;
   std::vector<std::string> chosen;
   std::string rig = scenes::heroRig;
@@ -33,11 +35,18 @@ int main(int argc, char** argv) {
   options.add_option("--only", filter, "Only the states whose names hold this text, as Attack");
   CLI11_PARSE(options, argc, argv);
 
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, make] : makers) {
+    if (chosen.empty() || std::ranges::count(chosen, name)) make().save(folder / (name + ".png"));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    std::filesystem::create_directories(folder);
-    for (const auto& [name, make] : makers) {
-      if (chosen.empty() || std::ranges::count(chosen, name)) make().save(folder / (name + ".png"));
-    }
+    return run(argc, argv);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -6,8 +6,9 @@
 namespace ZepToolKit {
 namespace {
 
-constexpr std::int64_t kAppOpenTimeout = 4 * 60 * 60;  // seconds for which a loaded ad is good
-constexpr float kWaitWaterfallLoadAd = 0.1f;           // from a failed show to the next load
+/// Seconds for which a loaded ad is good.
+constexpr std::int64_t kAppOpenTimeout = std::int64_t{4} * 60 * 60;
+constexpr float kWaitWaterfallLoadAd = 0.1f;  // from a failed show to the next load
 
 struct LogWords {
   const char* name;

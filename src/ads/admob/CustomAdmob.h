@@ -32,11 +32,6 @@ class CustomAdmob final : public NetworkAdapter {
   void SetGDPRConsent(bool accept) const;
   void SetCCPAConsent(bool accept) const;
 
-  /// Why a banner or a full-screen ad of that type last failed to load, if one has.
-  const std::optional<AdLoadFailedData>& lastLoadError(SupportedAdTypes type) const {
-    return loadErrors_[enumIndex(type)];
-  }
-
   // The banner
 
   void ShowBanner(BoolCallback DisplayResult) override;
@@ -120,6 +115,8 @@ class CustomAdmob final : public NetworkAdapter {
   bool restrictsDataProcessing_ = false;
   bool directedForChildren_ = false;
   std::vector<std::shared_ptr<void>> retired_;
+  /// Why a banner or a full-screen ad of each type last failed to load: a record that nothing
+  /// reads.
   std::array<std::optional<AdLoadFailedData>, enumCount<SupportedAdTypes>> loadErrors_;
 
   platform::PerAdFormat<FullScreenSlot> slots_{};

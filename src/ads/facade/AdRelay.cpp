@@ -14,8 +14,8 @@ namespace {
 enum class Effect { Nothing, Raise, HidePopup, BannerBack, AdHide };
 
 using enum Effect;
-using enum AdsTrackingEvent;
-using enum SupportedAdTypes;
+using enum AdsTrackingEventEnum::AdsTrackingEvent;
+using enum game::SupportedAdTypesEnum::SupportedAdTypes;
 using E = AdEvents;
 
 struct RelayRow {

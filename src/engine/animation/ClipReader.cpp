@@ -10,6 +10,9 @@ namespace {
 
 constexpr int deepestPose = 16;
 
+// Its names are found through a function that is only ever named, never called; clang says so of
+// one in a file's own namespace, which is as meant.
+// NOLINTNEXTLINE(clang-diagnostic-unneeded-internal-declaration)
 NAMED_ENUM(Arrival, smooth, linear, in, out, back, hold);
 constexpr std::array<std::optional<Ease>, enumCount<Arrival>> arrivalEases{
     Ease::InOutSine, Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::OutBack, std::nullopt};

@@ -14,7 +14,9 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-struct JsonReader::Document {
+// The implicit move cannot throw, since the JSON value's own move is noexcept; clang-tidy cannot
+// see that through the library.
+struct JsonReader::Document {  // NOLINT(bugprone-exception-escape)
   std::string source;
   Json root;
 };

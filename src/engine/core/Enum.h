@@ -11,12 +11,15 @@
 ///     NAMED_ENUM(TowerType, Classic, Castle);
 ///
 /// Members count from 0 and take no explicit values. The wrapping struct is how
-/// argument-dependent lookup gets from the enumeration to its names in either kind of scope.
+/// argument-dependent lookup gets from the enumeration to its names in either kind of scope;
+/// `enumDeclaration` is only ever named in `decltype`, so it has no body.
+/// `using enum` takes the enumeration through its wrapper, `using enum TowerTypeEnum::TowerType;`,
+/// since C++20 as first published does not let it name an alias.
 #define NAMED_ENUM(Name, ...)                                  \
   struct Name##Enum {                                          \
     enum class Name { __VA_ARGS__ };                           \
     static constexpr std::string_view kMembers = #__VA_ARGS__; \
-    friend Name##Enum enumDeclaration(Name) { return {}; }     \
+    friend Name##Enum enumDeclaration(Name);                   \
   };                                                           \
   using Name = Name##Enum::Name
 

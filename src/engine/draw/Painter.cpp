@@ -15,7 +15,7 @@ constexpr float allowedEnlargement = 1.05f;
 std::uint32_t packed(Color color, bool additive) {
   const float alpha = std::clamp(color.a, 0.f, 1.f);
   const auto byte = [alpha](float channel) {
-    return static_cast<std::uint32_t>(std::clamp(channel, 0.f, 1.f) * alpha * 255 + 0.5f);
+    return static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.f, 1.f) * alpha * 255));
   };
   // Premultiplied colour with no alpha adds light, so both kinds share a batch.
   return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | (additive ? 0 : byte(1) << 24);
@@ -99,8 +99,8 @@ void Painter::drawCut(const Shape& shape, const std::array<Vec2, 4>& corners) {
   std::array<Vec2, 8> kept;
   std::size_t count = 0;
   for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vec2 from = corners[i];
-    const Vec2 to = corners[(i + 1) % corners.size()];
+    const Vec2& from = corners[i];
+    const Vec2& to = corners[(i + 1) % corners.size()];
     if (depthOf(from) >= 0) kept[count++] = from;
     if ((depthOf(from) >= 0) != (depthOf(to) >= 0)) {
       kept[count++] = glm::mix(from, to, depthOf(from) / (depthOf(from) - depthOf(to)));

@@ -15,7 +15,6 @@ class Body final : public Component {
   /// Moves in x and y and turns about z only, so that a cut-out keeps facing the camera.
   bool planar = true;
 
-  bool isKinematic() const { return kinematic_; }
   void setKinematic(bool kinematic);
 
   /// These do nothing to a kinematic body.

@@ -34,6 +34,12 @@ void run(ObjectRef target, Motion motion, TweenDef def) {
   service<TweenRunner>().add(target, std::move(motion), std::move(def));
 }
 
+/// For a motion that reads no start values: every run begins with its own copy of `apply`.
+template <class Apply>
+std::function<Motion::Apply(Object&)> beginningWith(Apply apply) {
+  return [apply](Object&) { return Motion::Apply(apply); };
+}
+
 Motion::Apply between(Channel channel, Vec3 from, Vec3 to) {
   return
       [=](Object& object, float progress) { (object.*channel.set)(glm::mix(from, to, progress)); };
@@ -51,7 +57,7 @@ Motion shaking(Channel channel, Vec3 amount) {
     const Vec3 offset = noise * amount * std::clamp(1 - progress, 0.f, 1.f);
     (object.*channel.set)((object.*channel.get)() - std::exchange(applied, offset) + offset);
   };
-  return {.begin = [shake](Object&) { return shake; }, .finishWhenStopped = true};
+  return {.begin = beginningWith(shake), .finishWhenStopped = true};
 }
 
 /// The point at `progress` on a curve that passes through all of `points` without a corner.
@@ -87,7 +93,7 @@ void Tween::moveAlong(ObjectRef target, std::vector<Vec3> points, TweenDef def) 
   const auto follow = [points = std::move(points)](Object& object, float progress) {
     object.setPosition(pointAlong(points, progress));
   };
-  run(target, {Property::Position, [follow](Object&) { return follow; }}, std::move(def));
+  run(target, {Property::Position, beginningWith(follow)}, std::move(def));
 }
 
 void Tween::scaleTo(ObjectRef target, Vec3 scale, TweenDef def) {
@@ -117,7 +123,7 @@ void Tween::value(ObjectRef target, float from, float to, std::function<void(flo
   const auto report = [=, onUpdate = std::move(onUpdate)](Object&, float progress) {
     onUpdate(std::lerp(from, to, progress));
   };
-  run(target, {.begin = [report](Object&) { return report; }}, std::move(def));
+  run(target, {.begin = beginningWith(report)}, std::move(def));
 }
 
 void Tween::shakePosition(ObjectRef target, Vec3 amount, TweenDef def) {

@@ -8,7 +8,6 @@
 #include "engine/draw/Camera.h"
 
 #include <algorithm>
-#include <ranges>
 #include <tuple>
 
 namespace scenes {
@@ -96,11 +95,13 @@ bool BadgeLayout::isCrowded(std::span<const Seat> seats) {
 
 void BadgeLayout::spreadRow(std::span<Seat> seats, bool raised) {
   const float floorX = seats.front().floor->position().x;
-  auto row = seats | std::views::filter([=](const Seat& seat) { return seat.isRaised == raised; });
+  // Plain loops, since the compiler behind clang-tidy cannot iterate the standard views.
+  const auto isOutOfRow = [=](const Seat& seat) { return seat.isRaised != raised; };
 
   // Neighbours first share the overlap between them; then the walls push back from each side.
   Seat* previous = nullptr;
-  for (Seat& seat : row) {
+  for (Seat& seat : seats) {
+    if (isOutOfRow(seat)) continue;
     if (previous) {
       const float needed = (previous->size.x + seat.size.x) / 2 + gap;
       previous->place.x -= std::max(0.f, needed - (seat.place.x - previous->place.x)) / 2;
@@ -108,14 +109,16 @@ void BadgeLayout::spreadRow(std::span<Seat> seats, bool raised) {
     previous = &seat;
   }
   float edge = floorX - reach;
-  for (Seat& seat : row) {
+  for (Seat& seat : seats) {
+    if (isOutOfRow(seat)) continue;
     seat.place.x = std::max(seat.place.x, edge + seat.size.x / 2);
     edge = seat.place.x + seat.size.x / 2 + gap;
   }
   edge = floorX + reach;
-  for (Seat& seat : row | std::views::reverse) {
-    seat.place.x = std::min(seat.place.x, edge - seat.size.x / 2);
-    edge = seat.place.x - seat.size.x / 2 - gap;
+  for (auto seat = seats.rbegin(); seat != seats.rend(); ++seat) {
+    if (isOutOfRow(*seat)) continue;
+    seat->place.x = std::min(seat->place.x, edge - seat->size.x / 2);
+    edge = seat->place.x - seat->size.x / 2 - gap;
   }
 }
 

@@ -155,7 +155,7 @@ void buildChestRow(Node row) {
 }  // namespace
 
 void fillItemTemplates(game::PrefabsList& prefabs) {
-  using enum BuffItemId;
+  using enum game::StaticKeyEnum::BuffItemIdEnum::BuffItemId;
   for (const WeaponsId id : enumValues<WeaponsId>()) {
     if (id == WeaponsId::Null) continue;
     prefabs.weaponsItemPrefab.push_back(

@@ -58,7 +58,8 @@ Node addClaimedMark(Node cell) {
 
 /// Two rows of three days, and the last day across the third.
 RectDef placeOf(int day) {
-  const float y = kCellPitch.y * static_cast<float>(1 - day / kDaysInRow);
+  const int row = day / kDaysInRow;
+  const float y = kCellPitch.y * static_cast<float>(1 - row);
   if (day == kLastDay) return kit::at(0, y, kCellSize.x + 2 * kCellPitch.x, kCellSize.y);
   return kit::at(kCellPitch.x * static_cast<float>(day % kDaysInRow - 1), y, kCellSize.x,
                  kCellSize.y);

@@ -43,7 +43,7 @@ class Font final {
   }
 
   std::unordered_map<char32_t, Glyph> glyphs_;
-  std::vector<float> kerning_ = std::vector<float>(kerned * kerned);
+  std::vector<float> kerning_ = std::vector<float>(std::size_t{kerned} * kerned);
 };
 
 }  // namespace engine

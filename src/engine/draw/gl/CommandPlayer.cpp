@@ -78,7 +78,8 @@ void CommandPlayer::run(const CommandBuffer::GetTemporary& command) {
   const auto spare = std::ranges::find_if(temporaries_, [size](const Temporary& each) {
     return each.name.empty() && each.target.size() == size;
   });
-  Temporary& taken = spare != temporaries_.end() ? *spare : temporaries_.emplace_back(Target(size));
+  Temporary& taken =
+      spare != temporaries_.end() ? *spare : temporaries_.emplace_back(Temporary{Target(size)});
   taken.name = command.target;
   taken.used = true;
 }

@@ -35,6 +35,9 @@ class CommandPlayer final {
     bool used = true;
   };
   struct Shader {
+    // Built in place, since its program cannot move.
+    Shader(std::string name, int pass) : name(std::move(name)), pass(pass) {}
+
     std::string name;
     int pass = 0;
     std::optional<Program> program;  // none if it did not compile

@@ -52,7 +52,7 @@ Surface Renderer::surfaceFor(const std::shared_ptr<RenderTexture>& texture) {
     each.target.resize(texture->size);
     return each.target.surface();
   }
-  return cameraTargets_.emplace_back(texture, Target(texture->size)).target.surface();
+  return cameraTargets_.emplace_back(CameraTarget{texture, Target(texture->size)}).target.surface();
 }
 
 void Renderer::drawView(const Camera* camera, const View& view, const Surface& surface) {
