@@ -98,6 +98,7 @@ Sequence LoadMapController::actionGiantBossCounterVailingAttack(Hero hero, Enemy
   start(scaleCamera(0.4f), boardScope);
   co_await seconds(0.25f);
   co_await powerUp(hero, draftPos);
+  setGiantBehindTowers(*giantBossScript, false);
 
   if (hero->number() > giantBossScript->number()) {
     co_await fireBeam(hero);

@@ -214,6 +214,9 @@ class LoadMapController final : public Component {
   static void createFloor(FloorData& floor, ObjectRef root);
   void furnish(FloorPosData& slot, ObjectRef floor, std::size_t girlsIndex);
   void placeGiant(const PosDataObject& giant, ObjectRef floor);
+  /// A waiting giant stands behind the towers, so that its weapon never hides the floor beside it;
+  /// it steps out once that floor has burst.
+  static void setGiantBehindTowers(const EnemyCharacterScript& giant, bool isBehind);
 
   // Slots.cpp
   /// Takes the entry off the board. Without a delay, in seconds, its object stays in view.

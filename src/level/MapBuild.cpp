@@ -7,6 +7,7 @@
 #include "level/NumberValue.h"
 #include "level/PlayerCharacterController.h"
 #include "level/Rules.h"
+#include "engine/draw/Graphic.h"
 
 namespace game {
 namespace {
@@ -200,6 +201,13 @@ void LoadMapController::placeGiant(const PosDataObject& giant, ObjectRef floor) 
   label->child(0)->setLocalScale(Vec3(kPlateScale));
   boss->object().translate({floor->position().x + kFrontFromFloor - front->position().x, 0, 0});
   crashSite()->setPosition(boss->object().position() + kFlight);
+  setGiantBehindTowers(*boss, true);
+}
+
+void LoadMapController::setGiantBehindTowers(const EnemyCharacterScript& giant, bool isBehind) {
+  // Below the towers' rooms and roofs, and still in front of the land.
+  constexpr int kBehindTowers = -40;
+  giant.modelGameObject->get<SortingGroup>()->order = isBehind ? kBehindTowers : 0;
 }
 
 void LoadMapController::clearMap() {

@@ -42,9 +42,24 @@ void BadgeLayout::lateUpdate() {
     first = last;
   }
   for (Seat& seat : seats_) {
-    if (!seat.floor) stepOverOthers(seat);
+    if (seat.floor) {
+      keepOnScreen(seat);
+    } else {
+      stepOverOthers(seat);
+    }
     seat.badge->moveTo(seat.place);
   }
+}
+
+/// A tower at the side of the screen may show only half a floor: the number of whoever stands
+/// in sight there slides in from the edge, so that all of its digits can be read.
+void BadgeLayout::keepOnScreen(Seat& seat) {
+  const Ref<Camera> camera = Camera::main();
+  const float left = camera->screenToWorld({0, 0}).x;
+  const float right = camera->screenToWorld(Screen::size()).x;
+  const float ownerX = seat.badge->owner()->position().x;
+  if (ownerX < left || ownerX > right) return;
+  seat.place.x = std::clamp(seat.place.x, left + seat.size.x / 2, right - seat.size.x / 2);
 }
 
 void BadgeLayout::takeSeats() {

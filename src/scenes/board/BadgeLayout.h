@@ -36,6 +36,7 @@ class BadgeLayout final : public engine::Component {
   static void arrangeFloor(std::span<Seat> seats);
   static bool isCrowded(std::span<const Seat> seats);
   static void spreadRow(std::span<Seat> seats, bool raised);
+  static void keepOnScreen(Seat& seat);
   void stepOverOthers(Seat& carried) const;
 
   std::vector<engine::Ref<Badge>> badges_;

@@ -5,6 +5,9 @@
 namespace scenes::kit {
 namespace {
 
+constexpr float kTitleLeft = 96;
+constexpr float kTitleRight = 196;
+
 Node closeButton(Node parent, Node panel, std::string glyph, RectDef rect, const Action& onClose) {
   const Node close = button(parent, {.name = "close",
                                      .rect = rect,
@@ -39,7 +42,14 @@ Popup popup(Node parent, const PopupDef& def) {
 Node page(Node parent, std::string name, std::string title, Action onClose) {
   const Node page = blocker(parent, std::move(name), Color::hex(0x8a4fb8)).tagged("Panel");
   picture(page, "ui/light/fade", RectDef::filling(), Color::hex(0x271c5c));
-  label(page, std::move(title), {.rect = at(0, -46, 220, 60, Anchor::top), .size = 42});
+  // Beside the back button, and kept clear of the wallet that most pages hold in the top right.
+  label(page, std::move(title),
+        {.rect = {.anchor = Anchor::top,
+                  .position = {(kTitleLeft - kTitleRight) / 2, -46},
+                  .size = {-kTitleLeft - kTitleRight, 60},
+                  .stretch = {1, 0}},
+         .size = 42,
+         .align = Text::Align::Left});
   closeButton(page, page, "ui/glyph/back", at(46, -46, 66, 66, Anchor::topLeft), onClose);
   return page;
 }
