@@ -9,7 +9,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <span>
+#include <algorithm>
 
 namespace {
 
@@ -19,7 +19,8 @@ void explain(monkey::Monkey& monkey, int seed, const char* fault) {
   const auto& script = monkey.script();
   fmt::print("launched with {}\n", script.front());
   const auto skipped = std::max<std::ptrdiff_t>(1, std::ssize(script) - kCommandsShown);
-  for (const std::string& line : std::span(script).subspan(skipped)) fmt::print("{}; ", line);
+  for (auto line = script.begin() + skipped; line != script.end(); ++line)
+    fmt::print("{}; ", *line);
   if (!monkey.driver) return;
   fmt::print("\n{}\n", monkey.driver->answer(fmt::format("shot monkey-{}.png", seed)).dump());
 }
