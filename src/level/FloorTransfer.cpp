@@ -1,7 +1,9 @@
 // An emptied floor leaves the rival tower, and the player's tower grows by one from below.
 
+#include "level/EnemyCharacterScript.h"
 #include "level/FloorView.h"
 #include "level/Rules.h"
+#include "engine/physics/Body.h"
 #include "engine/tween/Tween.h"
 
 namespace game {
@@ -37,6 +39,25 @@ void slideTo(ObjectRef floor, ObjectRef place, float time) {
   Tween::moveTo(floor, place->position(), {.time = time, .ease = Ease::InQuad});
 }
 
+/// The fallen who still lie in the floor: they leave with it, and are not left behind in the floor
+/// that sinks into its place.
+std::vector<ObjectRef> fallenIn(ObjectRef floor, ObjectRef parking) {
+  constexpr float kHalfWidth = 1.8f;
+  constexpr float kBelowSlab = 0.5f;
+  const Vec3 origin = floor->position();
+  std::vector<ObjectRef> fallen;
+  for (const ObjectRef object : parking->children()) {
+    const Ref<EnemyCharacterScript> enemy = object->get<EnemyCharacterScript>();
+    if (!enemy || !enemy->isDead || !object->isActive()) continue;
+    const Vec3 at = enemy->rootRigidbody->object().position();
+    if (std::abs(at.x - origin.x) < kHalfWidth && at.y > origin.y - kBelowSlab &&
+        at.y < origin.y + FloorView::kHeight) {
+      fallen.push_back(object);
+    }
+  }
+  return fallen;
+}
+
 }  // namespace
 
 std::optional<float> LoadMapController::checkMoveFloorEmpty() {
@@ -54,6 +75,7 @@ std::optional<float> LoadMapController::checkMoveFloorEmpty() {
 
 Sequence LoadMapController::moveEmptyFloor(FloorId floorEmpty, float timeMoveFloor) {
   const ObjectRef leaving = takeFloor(floorEmpty).floorTransform;
+  const std::vector<ObjectRef> fallen = fallenIn(leaving, draftPos);
   leaving->setParent(draftPos);
   const auto [tower, gap] = floorEmpty;
   const std::vector<FloorData>& floors = floorsOf(tower);
@@ -73,6 +95,7 @@ Sequence LoadMapController::moveEmptyFloor(FloorId floorEmpty, float timeMoveFlo
     }
   }
   leaving->setActive(false);
+  for (const ObjectRef body : fallen) body->setActive(false);
 }
 
 Sequence LoadMapController::moveChangeFloor(FloorId floorChange, float timeMoveFloor) {

@@ -2,6 +2,7 @@
 #include "flow/GameplayController.h"
 #include "level/BossBoxCollision.h"
 #include "level/CameraFollow.h"
+#include "level/EnemyCharacterScript.h"
 #include "level/LoadMapController.h"
 #include "engine/physics/Physics.h"
 
@@ -163,6 +164,21 @@ TEST_F(GoalsTest, ATrapThatTakesEverythingKills) {
   moveTo(1, 0);
   EXPECT_EQ(number(), 0);
   expectLoss();
+}
+
+TEST_F(GoalsTest, AnEmptiedFloorTakesItsFallenWithIt) {
+  launchLevel(levelOf("KillAllEnemies",
+                      {{floorOf({hero(10)})},
+                       {floorOf({enemy(3)}), floorOf({gain("+", 1)}), floorOf({enemy(50)})}}));
+  moveTo(1, 0);
+  // He leaves the floor where the beaten enemy lies, and the floor above sinks into its place.
+  moveTo(1, 1);
+  const auto isLyingInView = [](engine::ObjectRef object) {
+    const auto enemy = object->get<game::EnemyCharacterScript>();
+    return enemy && enemy->isDead && object->isActive();
+  };
+  EXPECT_TRUE(
+      std::ranges::none_of(LoadMapController::instance->draftPos->children(), isLyingInView));
 }
 
 }  // namespace
