@@ -234,7 +234,8 @@ class Drafter {
     }
     shuffle(order);
     const auto moveToBack = [&](auto test, int percent) {
-      std::ranges::stable_partition(order, [&](Thing* t) { return !(test(t) && chance(percent)); });
+      std::stable_partition(order.begin(), order.end(),
+                            [&](Thing* t) { return !(test(t) && chance(percent)); });
     };
     moveToBack([](Thing* t) { return t->kind == Kind::Times; }, 75);
     moveToBack([](Thing* t) { return t->isGated; }, 100);

@@ -77,7 +77,7 @@ int finalNumberOf(const LevelDataScriptable& level, const solver::Report& report
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   draft::Brief brief;
   std::string idea;
   std::vector<std::string> extras;
@@ -171,4 +171,13 @@ int main(int argc, char** argv) {
     fmt::print("{}  ends at {}\n", solver::describe(kept[i].report), kept[i].finalNumber);
   }
   return kept.empty() ? 1 : 0;
+}
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 2;
+  }
 }

@@ -106,11 +106,11 @@ class Play {
     const auto hidden = std::ranges::find_if(near, [](const Floor& f) { return !f.shown; });
     Floor bottom;
     if (hidden != near.end()) {
-      bottom = std::move(*hidden);
+      bottom = *hidden;
       bottom.shown = true;
       near.erase(hidden);
     }
-    near.insert(near.begin(), std::move(bottom));
+    near.insert(near.begin(), bottom);
     return true;
   }
 
@@ -494,7 +494,7 @@ Position Board::canonical(Position position) const {
         if (e == kHero || (counted && thing(e).type == *counted)) kept.entries.push_back(e);
       }
     }
-    position.towers[t] = {std::move(kept)};
+    position.towers[t] = {kept};
   }
   return position;
 }

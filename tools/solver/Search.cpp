@@ -12,7 +12,6 @@ using game::StaticKeyEnum::BuffItemId;
 using game::StaticKeyEnum::ObjectType;
 using model::Board;
 using model::Entry;
-using model::kHero;
 using model::Position;
 
 /// Solves x = A x + b over one strongly connected group of positions, by elimination. The group

@@ -7,7 +7,7 @@
 
 // Checks level files: one line each, or one JSON object each with --json. Fails when a level
 // breaks a rule of a shipped level or cannot be read.
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   CLI::App app("Plays each level in every order of moves and says whether it is fair.");
   std::vector<std::string> files;
   bool json = false;
@@ -33,4 +33,13 @@ int main(int argc, char** argv) {
     }
   }
   return status;
+}
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 2;
+  }
 }
