@@ -13,8 +13,6 @@ using game::GameplayController;
 
 constexpr float kButtonSize = 66;
 constexpr float kButtonSpacing = 76;
-/// The middle of the column of header and buttons over the near tower.
-constexpr float kColumnX = 136;
 /// How far the lowered layout keeps the header from the top of the screen.
 constexpr float kNotchHeight = 48;
 
@@ -45,18 +43,16 @@ void addVideoButtons(Node parent, GameplayController& game, Vec2 first, Vec2 anc
       add(2, {.name = "rewardSkip", .icon = "ui/glyph/skip"}, &GameplayController::rewardSkip));
 }
 
-/// The header keeps to the hero's side, above the near tower: on a 9:16 screen a tower of five
-/// floors reaches the top of the screen, and the far tower's roof and flag must stay in sight.
+/// Centred between the home button and the wallet, which is wide enough for ten digits.
+constexpr float kHeaderX = -48;
+
 Node addHeader(Node panel, GameplayController& game) {
   const Node header = kit::box(panel, "Header");
-  game.ingameParts.coinTarget =
-      kit::wallet(header, kit::at(178, -52, 172, 88, Anchor::topLeft)).coinIcon;
-  addProgressStrip(header, {kColumnX, -140}, Anchor::topLeft);
-  game.ingameParts.goalLabel =
-      kit::label(header, "",
-                 {.rect = kit::at(kColumnX, -200, 250, 32, Anchor::topLeft),
-                  .size = 23,
-                  .color = palette::lemon});
+  addProgressStrip(header, {kHeaderX, -52}, Anchor::top);
+  game.ingameParts.coinTarget = kit::wallet(header).coinIcon;
+  game.ingameParts.goalLabel = kit::label(
+      header, "",
+      {.rect = kit::at(kHeaderX, -112, 260, 32, Anchor::top), .size = 23, .color = palette::lemon});
   return header;
 }
 
@@ -64,7 +60,7 @@ void addNormalButtons(Node panel, GameplayController& game, game::SetupUIPlatfor
   const Node home = kit::box(panel, "HomeButton").hidden();
   addHomeButton(home, game, buttonAt({46, -46}, Anchor::topLeft));
   const Node videos = kit::box(panel, "VideoButtons").hidden();
-  addVideoButtons(videos, game, {kColumnX - kButtonSpacing, -258}, Anchor::topLeft);
+  addVideoButtons(videos, game, {46, -172}, Anchor::topLeft);
   game.ingameParts.buttonGroups = {home, videos};
   layout.buttonIngameFHD = {home, videos};
 }
