@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 namespace bench {
 namespace {
@@ -45,29 +46,25 @@ void levelFrame(benchmark::State& state, const char* level, bool fighting) {
   if (fighting) session.startFight();
   compareFrames(state, session);
 }
-// A fight takes about three seconds.
-constexpr int fightFrames = 180;
-BENCHMARK_CAPTURE(levelFrame, crowded, Session::crowdedLevel, false)
-    ->Iterations(600)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(levelFrame, crowdedFight, Session::crowdedLevel, true)
-    ->Iterations(fightFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-// The busiest shipped levels: the most towers, floors and things on them.
-BENCHMARK_CAPTURE(levelFrame, campaign108, "levels/campaign/108.json", false)
-    ->Iterations(600)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(levelFrame, campaign108Fight, "levels/campaign/108.json", true)
-    ->Iterations(fightFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(levelFrame, challenge10, "levels/challenge/10.json", false)
-    ->Iterations(600)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+/// Registers a level's frame at rest and in a fight, which takes about three seconds.
+int measureLevel(const std::string& name, const char* level) {
+  constexpr int restFrames = 600;
+  constexpr int fightFrames = 180;
+  benchmark::RegisterBenchmark(("levelFrame/" + name).c_str(), levelFrame, level, false)
+      ->Iterations(restFrames)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("levelFrame/" + name + "Fight").c_str(), levelFrame, level, true)
+      ->Iterations(fightFrames)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  return 0;
+}
+// The crowded level is made up; the others are the busiest shipped ones, with the most towers,
+// floors and things on them.
+[[maybe_unused]] const int measured = measureLevel("crowded", Session::crowdedLevel) +
+                                      measureLevel("campaign108", "levels/campaign/108.json") +
+                                      measureLevel("challenge10", "levels/challenge/10.json");
 
 /// Game time over the wall-clock time it took, with nothing drawn: the menu, then the crowded level
 /// from the play button to its first fight and beyond. It is to stay at 200 or more.
